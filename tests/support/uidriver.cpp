@@ -1,0 +1,60 @@
+#include "uidriver.h"
+
+#include <QAbstractButton>
+#include <QTimer>
+
+namespace corvane::testing {
+
+QWidget* topLevel(const QString& objectName)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == objectName)
+            return w;
+    }
+    return nullptr;
+}
+
+void typeText(QWidget* target, const QString& text)
+{
+    QTest::keyClicks(target, text);
+}
+
+void pressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(target, key, modifiers);
+}
+
+void click(QWidget* target)
+{
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+}
+
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    return QTest::qWaitFor(condition, timeoutMs);
+}
+
+std::shared_ptr<bool> answerNextMessageBox(std::function<void(QMessageBox*)> handler, QMessageBox::StandardButton button)
+{
+    auto answered = std::make_shared<bool>(false);
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, handler = std::move(handler), button, answered] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (handler)
+            handler(box);
+        *answered = true;
+        if (QAbstractButton* b = box->button(button))
+            b->click();
+        else
+            box->done(button);
+    });
+    timer->start();
+    return answered;
+}
+
+}  // namespace corvane::testing
