@@ -3,7 +3,10 @@
 // installation folder it lies in.
 
 #include "shell/entryroutine.h"
+#include "shell/mainframe.h"
 #include "shell/session.h"
+#include "shell/shellwindows.h"
+#include "shell/windowregistry.h"
 
 #include <QApplication>
 
@@ -14,9 +17,16 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Corvane"));
 
     corvane::Session session;
-    const int status = corvane::runEntryRoutine(QApplication::applicationDirPath(), session, [] {
-        // Nothing follows the splash yet: the program ends with it.
-        QApplication::quit();
+    // Every window the menus open is registered here by name, before the
+    // main frame exists.
+    corvane::WindowRegistry registry;
+    corvane::registerShellWindows(registry);
+    const int status = corvane::runEntryRoutine(QApplication::applicationDirPath(), session, [&session, &registry] {
+        // The splash hands over to the main frame and the company list inside it.
+        auto* frame = new corvane::MainFrame(session, registry);
+        frame->setAttribute(Qt::WA_DeleteOnClose);
+        frame->show();
+        registry.open(QStringLiteral("frmCompanyList"));
     });
     if (status != 0)
         return status;

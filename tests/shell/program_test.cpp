@@ -40,10 +40,12 @@ TEST(Program, StartsOnItsInstallationFolderAndShowsTheSplash)
     // Still running while the splash is up; DBInfo.mdb made from the register.
     EXPECT_FALSE(process.waitForFinished(2000));
     EXPECT_TRUE(QFileInfo::exists(install.path("DBInfo.mdb")));
-    ASSERT_TRUE(process.waitForFinished(10000));
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 0);
     EXPECT_NO_THROW((void)Database::open(install.path("DBInfo.mdb")));
+    // After the splash the main frame stays up until the user closes it.
+    EXPECT_FALSE(process.waitForFinished(4000));
+    EXPECT_EQ(process.state(), QProcess::Running);
+    process.kill();
+    process.waitForFinished(3000);
 }
 
 TEST(Program, EndsWithAnErrorWhenPackageDatabaseIsMissing)
