@@ -53,6 +53,26 @@ QString InstallationSettings::mailSettingsHost() const
     return value(QStringLiteral("MailSettingsHost"), QStringLiteral("myaccount.google.com"));
 }
 
+QString InstallationSettings::feedbackFormAddress() const
+{
+    return value(QStringLiteral("FeedbackFormAddress"), QString());
+}
+
+QString InstallationSettings::liveChatPageAddress() const
+{
+    return value(QStringLiteral("LiveChatPageAddress"), QString());
+}
+
+QString InstallationSettings::gstPortalAddress() const
+{
+    return value(QStringLiteral("GstPortalAddress"), QStringLiteral("https://www.gst.gov.in/"));
+}
+
+QString InstallationSettings::ewayBillLoginAddress() const
+{
+    return value(QStringLiteral("EwayBillLoginAddress"), QStringLiteral("https://ewaybillgst.gov.in/Login.aspx"));
+}
+
 QByteArray InstallationSettings::secretKey() const
 {
     QSettings settings(path(), QSettings::IniFormat);

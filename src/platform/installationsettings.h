@@ -31,6 +31,14 @@ public:
     [[nodiscard]] QString defaultSuperUserPassword() const;
     [[nodiscard]] QString mailSettingsHost() const;
 
+    /// Web pages the main frame opens: the maker's feedback form and live-chat
+    /// page (no default: nothing opens until set), the GST portal's home page
+    /// and the e-way-bill portal's login page.
+    [[nodiscard]] QString feedbackFormAddress() const;
+    [[nodiscard]] QString liveChatPageAddress() const;
+    [[nodiscard]] QString gstPortalAddress() const;
+    [[nodiscard]] QString ewayBillLoginAddress() const;
+
     /// The 32-byte key of `ProtectStoredSecret`. When the file holds none yet,
     /// a random key is made and written to the file, so it is made only once.
     /// Throws std::runtime_error when no key can be kept (the file cannot be written).

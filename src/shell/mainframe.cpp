@@ -1,8 +1,8 @@
 #include "shell/mainframe.h"
 
+#include "platform/installationsettings.h"
 #include "shell/brandingpicture.h"
 #include "shell/companyrecords.h"
-#include "shell/installationsettings.h"
 #include "shell/menutable.h"
 #include "shell/outsideprograms.h"
 #include "shell/processes.h"
@@ -104,7 +104,7 @@ MainFrame::MainFrame(Session& session, WindowRegistry& registry, QWidget* parent
         if (index == 0)
             registry_.open(QStringLiteral("frmVideos"));
         else if (index == 2)
-            openWebPage(readWebAddresses(session_.ProgramFolder).liveChatPage);
+            openWebPage(InstallationSettings(session_.ProgramFolder).liveChatPageAddress());
     });
     connect(&registry_, &WindowRegistry::windowRegistered, this, &MainFrame::refreshAvailability);
     refreshAvailability();
@@ -317,10 +317,10 @@ void MainFrame::run(const ShellCommand& command)
         openDevelopAddress(false);
         return;
     case ShellAction::SendFeedback:
-        openWebPage(readWebAddresses(session_.ProgramFolder).feedbackForm);
+        openWebPage(InstallationSettings(session_.ProgramFolder).feedbackFormAddress());
         return;
     case ShellAction::GstPortal:
-        openWebPage(readWebAddresses(session_.ProgramFolder).gstPortal);
+        openWebPage(InstallationSettings(session_.ProgramFolder).gstPortalAddress());
         return;
     case ShellAction::EwayBillWebsite: {
         QString userName;
@@ -330,7 +330,7 @@ void MainFrame::run(const ShellCommand& command)
         } catch (const DbError&) {
         }
         QGuiApplication::clipboard()->setText(userName);
-        openWebPage(readWebAddresses(session_.ProgramFolder).ewayBillLogin);
+        openWebPage(InstallationSettings(session_.ProgramFolder).ewayBillLoginAddress());
         return;
     }
     }
