@@ -86,6 +86,8 @@ QWidget* WindowRegistry::open(const QString& name, const WindowMode& mode)
         sub = area_->addSubWindow(widget);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setObjectName(name + QStringLiteral("Frame"));
+        // A window that closes itself (Esc, its Close button) takes its frame along.
+        connect(widget, &QObject::destroyed, sub, &QWidget::close, Qt::QueuedConnection);
         open_.insert(name, sub);
     }
     sub->show();

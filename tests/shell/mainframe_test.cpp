@@ -8,6 +8,7 @@
 #include "installation.h"
 #include "shell/calculatorwindow.h"
 #include "shell/programdatabases.h"
+#include "shell/shelldialogs.h"
 #include "shell/shellwindows.h"
 #include "shell/sidepanel.h"
 #include "shell/windowregistry.h"
@@ -18,6 +19,9 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
@@ -408,7 +412,46 @@ TEST_F(MainFrameTest, CalculatorEvaluatesArithmeticOnly)
     EXPECT_NE(registry.window("frmCalculator"), nullptr);  // the window stays
 
     pressKey(expression, Qt::Key_Escape);
-    EXPECT_TRUE(waitUntil([&] { return registry.window("frmCalculator") == nullptr; }));
+    EXPECT_TRUE(waitUntil([&] { return frame->area()->subWindowList().isEmpty(); }));  // its frame goes too
+    EXPECT_EQ(registry.window("frmCalculator"), nullptr);
+}
+
+TEST_F(MainFrameTest, FailedOptionsReadShowsTheErrorBox)
+{
+    openCompany();
+    session.SmsGatewayUrlPart1 = "kept";
+    QString title = "unset";
+    QString text;
+    auto answered = answerNextMessageBox([&](QMessageBox* box) {
+        title = box->windowTitle();
+        text = box->text();
+    });
+    EXPECT_FALSE(LoadGlobalOptions(session, frame.get()));  // the company has no Options table
+    EXPECT_TRUE(*answered);
+    EXPECT_EQ(title, "");
+    EXPECT_TRUE(text.startsWith("Error 1\n ")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Options")) << text.toStdString();
+    EXPECT_EQ(session.SmsGatewayUrlPart1, "kept");
+}
+
+TEST_F(MainFrameTest, BrowseForFolderGivesTheChosenFolderOrNothing)
+{
+    QTemporaryDir chosen;
+    for (const bool accept : {false, true}) {
+        QTimer::singleShot(50, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->windowTitle(), "Want to browse for Folder?");
+            if (!accept) {
+                dialog->reject();
+                return;
+            }
+            dialog->setDirectory(chosen.path());
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        const QString folder = BrowseForFolder(frame.get(), "My Computer", "Want to browse for Folder?");
+        EXPECT_EQ(folder, accept ? chosen.path() : QString()) << accept;
+    }
 }
 
 TEST_F(MainFrameTest, SidePanelLabelsOpenTheirWindows)
