@@ -1,1 +1,13 @@
 # Grid control: list its logic sources in controls_sources and its widget sources in controls_ui_sources.
+list(APPEND controls_sources
+  gridcellformats.cpp
+  gridcolumns.cpp
+  gridexport.cpp
+  gridformat.cpp
+  gridmodel.cpp
+  gridproperties.cpp
+  gridrows.cpp
+  gridrval.cpp
+  gridsort.cpp
+  gridtablemodel.cpp
+)
