@@ -8,6 +8,9 @@
 // Two states: logged out (every top menu but Company disabled, the caption the
 // program's file name, the side panel hidden) and logged in (entered through
 // applyLogin by the login window). Close Company leads back to logged out.
+//
+// A child window reaches the frame through its top-level window:
+//   if (auto* frame = qobject_cast<MainFrame*>(window())) frame->applyLogin(rights);
 
 #include "shell/shellcommand.h"
 #include "shell/session.h"

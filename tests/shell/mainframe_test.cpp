@@ -148,9 +148,10 @@ protected:
         pressKey(target, key, modifiers);
         QApplication::processEvents();
     }
+    /// The visible tabs once the bar has followed the window area's changes.
     std::vector<QPushButton*> tabs()
     {
-        frame->tabBar()->rebuild();
+        QApplication::processEvents();
         return frame->tabBar()->visibleButtons();
     }
     /// A company database with the tables the frame touches.
@@ -362,6 +363,22 @@ TEST_F(MainFrameTest, CloseCompanyLogsOutThisSessionAndShowsTheBackupWindow)
     EXPECT_NE(registry.window("frmAutoBackup"), nullptr);
     EXPECT_FALSE(frame->menu("mnuAdministration")->menuAction()->isEnabled());
     EXPECT_TRUE(frame->menu("File")->menuAction()->isVisible());
+}
+
+TEST_F(MainFrameTest, ExitShowsTheCompanyListAndClosesTheSecondConnection)
+{
+    EXPECT_FALSE(frame->menuItem("Open")->isEnabled());  // no company list registered yet
+    registerStandIn("frmCompanyList", "Company List");
+    EXPECT_TRUE(frame->menuItem("Open")->isEnabled());
+    openCompany();
+    session.CompanyAdoConnection = Database::open(session.CompanyDb->path());
+    chooseMenuItem("File", frame->menuItem("Exit"));
+    EXPECT_NE(registry.window("frmCompanyList"), nullptr);
+    EXPECT_EQ(session.CompanyAdoConnection, nullptr);
+    EXPECT_TRUE(frame->isVisible());  // Exit does not end the program
+
+    chooseMenuItem("File", frame->menuItem("Exit"));  // again, with no connection open
+    EXPECT_EQ(frame->area()->subWindowList().size(), 1);
 }
 
 TEST_F(MainFrameTest, TheProgramEndsOnlyFromTheCompanyList)
