@@ -551,6 +551,20 @@ TEST_F(MainFrameTest, MissingRemoteSupportProgramsShowTheirErrorBoxes)
     EXPECT_TRUE(waitUntil([&] { return QFileInfo::exists(install.path("anydesk-started")); }));
 }
 
+TEST(MainFrameBranding, AnUnreadableBrandingTableIsReportedAndTheFrameStillLoads)
+{
+    Session session;  // Package.mdb not open
+    WindowRegistry registry;
+    QString text;
+    auto answered = answerNextMessageBox([&](QMessageBox* box) { text = box->text(); });
+    MainFrame frame(session, registry);
+    EXPECT_TRUE(*answered);
+    EXPECT_TRUE(text.startsWith("Error ")) << text.toStdString();
+    EXPECT_FALSE(frame.hasBackgroundPicture());
+    EXPECT_FALSE(frame.menu("mnuAdministration")->menuAction()->isEnabled());
+    EXPECT_EQ(frame.windowTitle(), QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+}
+
 TEST(MainFrameClock, ShowsTwelveHourTime)
 {
     EXPECT_EQ(MainFrame::clockText(QTime(12, 0, 0)), "Time : 12:00:00 PM");
