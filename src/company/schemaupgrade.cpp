@@ -150,6 +150,11 @@ const std::vector<UpgradeStep>& companyUpgradeSteps()
     return steps;
 }
 
+int UpgradeCompanySchema(Session& session)
+{
+    return UpgradeCompanySchema(session.CompanyDb.get(), session.CompanyListDb.get());
+}
+
 const UpgradeStep& companyRowUpgradeStep()
 {
     return companyUpgradeSteps().back();

@@ -14,7 +14,7 @@
 // Two steps work on the print staging table `Printing` of the register
 // database, all others on the company database.
 
-#include "platform/database.h"
+#include "shell/session.h"
 
 #include <QString>
 #include <QStringList>
@@ -53,6 +53,10 @@ int runUpgradeStep(Database& db, const UpgradeStep& step);
 /// database that cannot be written. Never throws and never reports; returns
 /// how many columns and tables were added (0 on a current database).
 int UpgradeCompanySchema(Database* company, Database* registerDb);
+
+/// The same for a session: `CompanyDb` and `CompanyListDb`, as the opening
+/// of a company runs it once the company's database is open.
+int UpgradeCompanySchema(Session& session);
 
 /// The step that adds the country and address columns to the `Company` row;
 /// company creation applies it to the template before copying it.

@@ -133,10 +133,10 @@ TEST_F(CompanyTest, OpeningTwiceRunsTheUpgradeTwiceSecondChangesNothing)
     const QString afterFirst = schemaOf(*firstOpen);
     firstOpen.reset();
 
-    auto secondOpen = Database::open(path);
+    session.CompanyDb = Database::open(path);
     const QString registerBefore = schemaOf(*session.CompanyListDb);
-    EXPECT_EQ(UpgradeCompanySchema(secondOpen.get(), session.CompanyListDb.get()), 0);
-    EXPECT_EQ(schemaOf(*secondOpen), afterFirst);
+    EXPECT_EQ(UpgradeCompanySchema(session), 0);
+    EXPECT_EQ(schemaOf(*session.CompanyDb), afterFirst);
     EXPECT_EQ(schemaOf(*session.CompanyListDb), registerBefore);
     // The template is current: even the first opening adds nothing.
     EXPECT_EQ(afterFirst, created);
