@@ -444,3 +444,124 @@ TEST(GridRVal, ReadsTheLeadingNumber)
 }
 
 }  // namespace
+
+namespace {
+
+// ---- cell and row members -----------------------------------------------
+
+class TwoImages : public GridImageList {
+public:
+    int indexOfKey(const QString& key) const override { return key == "pen" ? 1 : key == "ink" ? 2 : 0; }
+    QString keyOfIndex(int index) const override { return index == 1 ? "pen" : index == 2 ? "ink" : QString(); }
+    int imageWidth() const override { return 16; }
+    int imageHeight() const override { return 16; }
+};
+
+TEST_F(FiveRows, CellMembersOnTheCurrentCellAndAfterReordering)
+{
+    g.RowColSet(2, 1);
+    g.setCellText(-1, -1, "here");
+    EXPECT_EQ(g.CellText(2, 1), "here");
+    EXPECT_EQ(g.CellText(), "here");
+    ASSERT_TRUE(g.setColOrder({1, 0}));
+    g.setCellBackColor(3, 0, 0x00AA00);
+    EXPECT_EQ(g.CellBackColor(3, 0), 0x00AA00u);
+    EXPECT_EQ(g.col(), 0);       // the current position now shows column 0
+    g.setCol(0);                 // a position: column index 1 is shown there
+    EXPECT_EQ(g.col(), 1);
+    g.setCol(1);
+    EXPECT_EQ(g.col(), 0);
+    g.setCellWordWrap(0, 0, true);
+    EXPECT_TRUE(g.CellWordWrap(0, 0));
+    EXPECT_FALSE(g.CellFontItalic(0, 0));
+    EXPECT_TRUE(g.ColLocked(-1));
+}
+
+TEST(GridCells, ProgressValuesAndImagesByKey)
+{
+    GridModel g;
+    TwoImages images;
+    g.setImageList(&images);
+    g.AddColumn("Text");
+    g.AddColumn("Bar", 500, 4, GridColType::ProgressBar);
+    g.AddItem("a\t");
+    g.setCellProgressValue(0, 1, 150);
+    EXPECT_EQ(g.CellProgressValue(0, 1), 100);
+    g.setCellProgressValue(0, 1, -5);
+    EXPECT_EQ(g.CellProgressValue(0, 1), 0);
+    g.setCellProgressValue(0, 0, 50);
+    EXPECT_EQ(g.CellProgressValue(0, 0), 0);
+
+    g.setCellImage(0, 0, "ink");
+    EXPECT_EQ(g.CellImage(0, 0), 2);
+    g.setCellImage(0, 0, "nothing");
+    EXPECT_EQ(g.CellImage(0, 0), 0);
+    g.setRowImage(0, "pen");
+    EXPECT_EQ(g.RowImage(0), QVariant("pen"));
+    g.setRowImage(0, 2);
+    EXPECT_EQ(g.RowImage(0), QVariant(2));
+    g.ComputeMetrics();
+    EXPECT_EQ(g.RowTextLeft(), 3 + 16 + 2);  // a row shows an image
+    g.setCellTag(0, 1, "t");
+    EXPECT_EQ(g.CellTag(0, 1), "t");
+    EXPECT_EQ(g.CellTag(0, 0), "");
+}
+
+TEST(GridCells, FormatCellsSetsABlock)
+{
+    GridModel g;
+    for (int c = 0; c < 3; ++c)
+        g.AddColumn();
+    g.AddItem();
+    g.AddItem();
+    g.FormatCells(0, -1, 2, 2, 32, "1");
+    g.FormatCells(0, -1, 0, -1, 3, "1");  // no such attribute: nothing
+    EXPECT_TRUE(g.CellFontBold(0, 2));
+    EXPECT_TRUE(g.CellFontBold(1, 2));
+    EXPECT_FALSE(g.CellFontBold(1, 1));
+    g.FormatCells(1, 1, 0, -1, 512, "", 6);
+    EXPECT_EQ(g.CellAlignment(1, 0), 6);
+    EXPECT_EQ(g.CellAlignment(0, 0), 4);
+}
+
+TEST(GridColumns, AutoSizeFromTheWidestText)
+{
+    GridModel g;
+    g.setTextMeasurer(std::make_shared<FixedMeasurer>(13));  // 10 px a character
+    g.AddColumn("Text");
+    g.AddColumn("Sum", 500, 4, GridColType::Numeric, "0.00");
+    g.AddColumn("Ok", 500, 4, GridColType::CheckBox);
+    g.ColWidthAutoSize(-1);  // no rows: only the check-box column changes
+    EXPECT_FLOAT_EQ(g.ColWidth(0), 501);
+    EXPECT_FLOAT_EQ(g.ColWidth(2), 480);
+    g.AddItem("12345678\t5");
+    g.AddItem("abc\t7");
+    g.setTotalsLineShow(true);
+    g.setTotalsLineCaption(1, "Total ");
+    g.ColWidthAutoSize(-1);
+    EXPECT_FLOAT_EQ(g.ColWidth(0), (15 + 80) * 15);
+    EXPECT_FLOAT_EQ(g.ColWidth(1), (15 + 110) * 15);  // "Total 12.00" is wider than any cell
+}
+
+TEST(GridProperties, CouplingsAndStoredKeys)
+{
+    GridModel g;
+    QSignalSpy keys(&g, &GridModel::propertyChanged);
+    g.setAllowColumnDrag(true);
+    g.setAllowColumnSwap(true);
+    EXPECT_FALSE(g.AllowColumnDrag());
+    g.setAllowColumnDrag(true);
+    EXPECT_FALSE(g.AllowColumnSwap());
+    g.setFocusRectMode(1);
+    g.setAllowEdit(true);
+    EXPECT_EQ(g.FocusRectMode(), 1);
+    g.setFocusRectMode(0);
+    g.setAllowEdit(true);
+    EXPECT_EQ(g.FocusRectMode(), 2);
+    g.setCacheIncrement(0);
+    EXPECT_EQ(g.CacheIncrement(), 0);
+    EXPECT_EQ(keys[0][0].toString(), "ColumnDrag");
+    EXPECT_EQ(keys[1][0].toString(), "ColumnSwap");
+}
+
+}  // namespace

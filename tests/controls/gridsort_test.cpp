@@ -136,6 +136,28 @@ TEST(GridSort, RowMembersAddressTheSortedPosition)
     EXPECT_EQ(view.data(view.index(2, 0), Qt::BackgroundRole).value<QColor>(), QColor(255, 0, 0));
 }
 
+TEST(GridTableView, FollowsTheGridWhenItRefreshes)
+{
+    GridModel g;
+    g.AddColumn("Name");
+    g.AddColumn("Ok", 500, 4, GridColType::CheckBox);
+    GridTableModel view(&g);
+    QSignalSpy resets(&view, &QAbstractItemModel::modelReset);
+    for (const char* t : {"a\t1", "b\t0", "c\t"})
+        g.AddItem(t);
+    EXPECT_EQ(view.rowCount(), 0);  // Redraw off: nothing shown yet
+    g.setRedraw(true);
+    EXPECT_EQ(view.rowCount(), 3);
+    EXPECT_EQ(view.columnCount(), 2);
+    EXPECT_EQ(view.headerData(0, Qt::Horizontal).toString(), "Name");
+    EXPECT_EQ(view.data(view.index(0, 1), Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(view.data(view.index(1, 1), Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    g.RemoveItem(0);  // painting on: shown at once
+    EXPECT_EQ(view.rowCount(), 2);
+    EXPECT_EQ(view.data(view.index(0, 0)).toString(), "b");
+    EXPECT_GE(resets.count(), 2);
+}
+
 TEST(GridSearch, FindAndFilterModes)
 {
     const struct {
