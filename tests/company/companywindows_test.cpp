@@ -295,6 +295,27 @@ TEST_F(OpenCompanyTest, InformationApplyProtectsMailPassword)
     EXPECT_TRUE(waitUntil([&] { return again.isNull(); }));
 }
 
+TEST_F(OpenCompanyTest, InformationOnAnEmptyRowTakesTheDefaults)
+{
+    session.CompanyDb->execute("DELETE FROM Company");
+    session.CompanyDb->execute("INSERT INTO Company DEFAULT VALUES");
+    QPointer<CompanyInformationWindow> window = new CompanyInformationWindow(session);
+    showActive(window.data());
+    EXPECT_EQ(control<QLineEdit>(window, "txtCompanyName")->text(), "");
+    EXPECT_EQ(control<QComboBox>(window, "cboCountry")->currentText(), "Afghanistan   {93}");
+    EXPECT_TRUE(control<QRadioButton>(window, "Option1")->isChecked());
+    EXPECT_FALSE(control<QLineEdit>(window, "txtgmailpassword")->isVisible());
+
+    auto answered = answerNextMessageBox(nullptr);
+    pressKey(control<QPushButton>(window, "cmdUpdate"), Qt::Key_Return);
+    ASSERT_TRUE(*answered);
+    EXPECT_EQ(companyColumn("Add9"), "Y");
+    EXPECT_EQ(companyColumn("OM3"), "Afghanistan   {93}");
+    EXPECT_EQ(companyColumn("Country"), "Afghanistan");
+    EXPECT_EQ(companyColumn("OT3"), "");
+    delete window.data();
+}
+
 TEST_F(OpenCompanyTest, ResetFinancialYear)
 {
     QPointer<ResetFinancialYearWindow> window = new ResetFinancialYearWindow(session);
