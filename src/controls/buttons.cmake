@@ -1,1 +1,17 @@
 # Button control, drawing helpers, menus: list logic sources in controls_sources and widget sources in controls_ui_sources.
+list(APPEND controls_sources
+  buttonkeys.cpp
+  buttonlook.cpp
+  buttonproperties.cpp
+  imagepaint.cpp
+  memdc.cpp
+  propertybag.cpp
+  syscolor.cpp
+  textboxcounts.cpp
+)
+list(APPEND controls_ui_sources
+  button.cpp
+  buttonpaint.cpp
+  progresscircle.cpp
+  textboxwrapper.cpp
+)

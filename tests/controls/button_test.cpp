@@ -1,0 +1,474 @@
+// The button control driven with real mouse and key events on the offscreen
+// platform, and its drawing checked pixel by pixel.
+
+#include "controls/button.h"
+
+#include "uidriver.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace corvane {
+namespace {
+
+/// Records the events of buttons in the order they arrive.
+class EventLog {
+public:
+    void watch(Button* b)
+    {
+        const QString name = b->objectName();
+        QObject::connect(b, &Button::Click, [this, name] { lines << name + ":Click"; });
+        QObject::connect(b, &Button::KeyDown, [this, name](int k, int) { lines << name + ":KeyDown(" + QString::number(k) + ")"; });
+        QObject::connect(b, &Button::KeyUp, [this, name](int k, int) { lines << name + ":KeyUp(" + QString::number(k) + ")"; });
+        QObject::connect(b, &Button::MouseDown, [this, name](int button, int, float, float) {
+            lines << name + ":MouseDown(" + QString::number(button) + ")";
+        });
+        QObject::connect(b, &Button::MouseUp, [this, name](int button, int, float, float) {
+            lines << name + ":MouseUp(" + QString::number(button) + ")";
+        });
+        QObject::connect(b, &Button::DoubleClick, [this, name](int button) {
+            lines << name + ":DoubleClick(" + QString::number(button) + ")";
+        });
+    }
+    QStringList lines;
+};
+
+/// A window with three option buttons on a frame, a command button and a box.
+class ButtonWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<QWidget>();
+        window->setObjectName(QStringLiteral("frmTest"));
+        window->resize(320, 220);
+        // The box comes first in the tab order, so it has the focus when the
+        // window opens and no option is selected by getting it.
+        box = new QLineEdit(window.get());
+        box->setObjectName(QStringLiteral("txtName"));
+        box->setGeometry(170, 70, 120, 24);
+        frame = new QFrame(window.get());
+        frame->setGeometry(10, 10, 140, 120);
+        for (int i = 0; i < 3; ++i) {
+            auto* option = new Button(frame);
+            option->setObjectName(QStringLiteral("optChoice%1").arg(i + 1));
+            option->setCaption(QStringLiteral("Choice %1").arg(i + 1));
+            option->setMode(2);
+            option->setGeometry(10, 10 + 35 * i, 110, 28);
+            options.push_back(option);
+            log.watch(option);
+        }
+        save = new Button(window.get());
+        save->setObjectName(QStringLiteral("cmdSave"));
+        save->setCaption(QStringLiteral("&Save"));
+        save->setGeometry(170, 20, 90, 28);
+        log.watch(save);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        ASSERT_FALSE(options[0]->value());
+    }
+
+    std::unique_ptr<QWidget> window;
+    QFrame* frame = nullptr;
+    std::vector<Button*> options;
+    Button* save = nullptr;
+    QLineEdit* box = nullptr;
+    EventLog log;
+};
+
+TEST_F(ButtonWindowTest, ClickingAnOptionTurnsTheOthersOffWithOneClick)
+{
+    options[0]->setValue(true);
+    options[2]->setValue(true);
+    EXPECT_FALSE(options[0]->value()) << "turning the third on turned the first off";
+    log.lines.clear();
+    testing::click(options[1]);
+    EXPECT_TRUE(options[1]->value());
+    EXPECT_FALSE(options[0]->value());
+    EXPECT_FALSE(options[2]->value());
+    EXPECT_EQ(log.lines.filter(QStringLiteral(":Click")), QStringList{QStringLiteral("optChoice2:Click")});
+    log.lines.clear();
+    testing::click(options[1]);
+    EXPECT_TRUE(options[1]->value()) << "an option that is on stays on";
+    EXPECT_TRUE(log.lines.filter(QStringLiteral(":Click")).isEmpty());
+}
+
+TEST_F(ButtonWindowTest, OptionGroupKeepsItsMembersInOrder)
+{
+    EXPECT_EQ(frame->property("Vesk_OptCount").toInt(), 3);
+    options[1]->setMode(0);
+    EXPECT_EQ(frame->property("Vesk_OptCount").toInt(), 2);
+    EXPECT_EQ(Button::OptionGroup(frame), (QList<Button*>{options[0], options[2]}));
+    delete options[2];
+    EXPECT_EQ(Button::OptionGroup(frame), QList<Button*>{options[0]}) << "a destroyed button leaves its group";
+    auto* other = new Button(window.get());
+    other->setMode(2);
+    EXPECT_EQ(window->property("Vesk_OptCount").toInt(), 1) << "a second container has its own group";
+    options[1]->setValue(true);
+    EXPECT_FALSE(options[1]->value()) << "a command button never holds True";
+}
+
+TEST_F(ButtonWindowTest, SpaceGivesKeyDownClickKeyUpInThatOrder)
+{
+    save->setFocus();
+    log.lines.clear();
+    QTest::keyClick(save, Qt::Key_Space);
+    EXPECT_EQ(log.lines, (QStringList{"cmdSave:KeyDown(32)", "cmdSave:Click", "cmdSave:KeyUp(32)"}));
+
+    options[0]->setMode(1);
+    options[0]->setFocus();
+    log.lines.clear();
+    QTest::keyClick(options[0], Qt::Key_Space);
+    EXPECT_EQ(log.lines, (QStringList{"optChoice1:KeyDown(32)", "optChoice1:KeyUp(32)", "optChoice1:Click"}))
+        << "a check button reports KeyUp before Click";
+    EXPECT_TRUE(options[0]->value());
+}
+
+TEST_F(ButtonWindowTest, RightClickGivesNoClick)
+{
+    log.lines.clear();
+    QTest::mouseClick(save, Qt::RightButton, Qt::NoModifier, save->rect().center());
+    EXPECT_EQ(log.lines, (QStringList{"cmdSave:MouseDown(2)", "cmdSave:MouseUp(2)"}));
+    options[0]->setMode(1);
+    QTest::mouseClick(options[0], Qt::RightButton, Qt::NoModifier, options[0]->rect().center());
+    EXPECT_FALSE(options[0]->value()) << "a right click does not toggle a check button";
+}
+
+TEST_F(ButtonWindowTest, DoubleClickClicksOnce)
+{
+    log.lines.clear();
+    const QPoint at = save->rect().center();
+    QTest::mousePress(save, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(save, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(save, Qt::LeftButton, Qt::NoModifier, at);  // stands for the second press
+    QTest::mouseRelease(save, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(log.lines, (QStringList{"cmdSave:MouseDown(1)", "cmdSave:MouseUp(1)", "cmdSave:Click",
+                                      "cmdSave:DoubleClick(1)", "cmdSave:MouseDown(1)", "cmdSave:MouseUp(1)"}));
+    log.lines.clear();
+    QTest::mouseClick(save, Qt::RightButton, Qt::NoModifier, at);
+    QTest::mouseDClick(save, Qt::RightButton, Qt::NoModifier, at);
+    QTest::mouseRelease(save, Qt::RightButton, Qt::NoModifier, at);
+    EXPECT_TRUE(log.lines.contains(QStringLiteral("cmdSave:DoubleClick(2)")));
+    EXPECT_EQ(log.lines.count(QStringLiteral("cmdSave:Click")), 0);
+}
+
+TEST_F(ButtonWindowTest, AccessKeyEnterAndEscClick)
+{
+    QSignalSpy clicks(save, &Button::Click);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(clicks.count(), 1) << "Alt+S clicks the button captioned &Save";
+
+    save->setCaption(QStringLiteral("Save && Close"));
+    QTest::keyClick(box, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(clicks.count(), 2) << "a caption without a single & keeps the access key";
+
+    save->setDefault(true);
+    EXPECT_TRUE(save->DefaultLook()) << "the default button shows as default while the box has the focus";
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(clicks.count(), 3) << "Enter clicks the default button";
+    options[0]->setFocus();
+    EXPECT_FALSE(save->DefaultLook()) << "another button with the focus takes the default look";
+    options[0]->setDefault(false);
+
+    auto* cancel = new Button(window.get());
+    cancel->setCaption(QStringLiteral("&Close"));
+    cancel->setCancel(true);
+    cancel->show();
+    QSignalSpy cancels(cancel, &Button::Click);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_EQ(cancels.count(), 1) << "Esc clicks the cancel button";
+}
+
+TEST_F(ButtonWindowTest, TabbingIntoAGroupWithoutSelectionSelects)
+{
+    QSignalSpy clicks(options[0], &Button::Click);
+    options[0]->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(options[0]->value());
+    EXPECT_EQ(clicks.count(), 1);
+    options[1]->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(options[1]->value()) << "a group with a selection is left as it is";
+}
+
+TEST_F(ButtonWindowTest, ArrowKeysGoToTheContainerAndSelectOptions)
+{
+    options[0]->setFocus();
+    log.lines.clear();
+    QTest::keyClick(options[1], Qt::Key_Down);
+    EXPECT_TRUE(options[1]->value()) << "the arrow's release selects an option button";
+    EXPECT_TRUE(log.lines.filter(QStringLiteral("KeyDown")).isEmpty());
+    EXPECT_TRUE(log.lines.filter(QStringLiteral("KeyUp")).isEmpty());
+}
+
+TEST_F(ButtonWindowTest, HoverColoursFollowTheirLocks)
+{
+    Button* b = save;
+    QSignalSpy over(b, &Button::MouseOnButton);
+    b->setBackColor(rgbColor(200, 220, 240));
+    EXPECT_EQ(b->HoverBackColor(), rgbColor(200, 220, 240)) << "unlocked hover colour follows";
+    b->setHoverBackColor(rgbColor(255, 200, 0));
+    EXPECT_EQ(b->HoverColorLocks(), 1);
+    b->setBackColor(rgbColor(10, 10, 10));
+    EXPECT_EQ(b->HoverBackColor(), rgbColor(255, 200, 0)) << "locked hover colour stays";
+    b->setHoverColorLocks(0);
+    EXPECT_EQ(b->HoverBackColor(), rgbColor(10, 10, 10));
+    b->setGradientColor(rgbColor(0, 0, 255));
+    b->setGradientMode(3);
+    b->setBackColor(rgbColor(1, 2, 3));
+    EXPECT_EQ(b->HoverBackColor(), rgbColor(0, 0, 255)) << "with a gradient the hover colour follows it";
+
+    b->setGradientMode(0);
+    b->setHoverBackColor(rgbColor(255, 200, 0));
+    QTest::mouseMove(b, b->rect().center());
+    ASSERT_TRUE(testing::waitUntil([&] { return over.count() >= 1; }));
+    EXPECT_EQ(b->render().pixelColor(b->width() / 2, 5), QColor(255, 200, 0)) << "hot face";
+    QTest::mouseMove(window.get(), QPoint(300, 200));
+    ASSERT_TRUE(testing::waitUntil([&] { return over.count() >= 2; }));
+    EXPECT_FALSE(over.last().at(0).toBool());
+    EXPECT_EQ(b->render().pixelColor(b->width() / 2, 5), QColor(1, 2, 3)) << "back to its own face";
+}
+
+TEST(ButtonProperties, ReadWriteWithDefaults)
+{
+    QWidget window;
+    window.setObjectName(QStringLiteral("frmTest"));
+    auto* b = new Button(&window);
+    b->ReadProperties(PropertyBag());
+    EXPECT_EQ(b->Caption(), QString());
+    EXPECT_EQ(b->CaptionAlign(), 2);
+    EXPECT_EQ(b->ButtonStyle(), 0);
+    EXPECT_EQ(b->GradientColor(), kButtonFace);
+    EXPECT_EQ(b->ForeColor(), kButtonText);
+    EXPECT_EQ(b->BackColor(), fromQColor(window.palette().color(window.backgroundRole())));
+    EXPECT_EQ(b->HoverBackColor(), b->BackColor());
+    EXPECT_EQ(b->PictureSize(), 0);
+    EXPECT_TRUE(b->ShowFocusRect());
+
+    b->setCaptionAlign(0);
+    b->setCaption(QStringLiteral("&Update"));
+    PropertyBag bag;
+    b->WriteProperties(bag);
+    EXPECT_EQ(bag.read(QStringLiteral("CapAlign")).toInt(), 0);
+    EXPECT_FALSE(bag.contains(QStringLiteral("cBHover"))) << "a hover colour equal to the back colour is left out";
+    EXPECT_TRUE(bag.contains(QStringLiteral("Mode")));
+    EXPECT_TRUE(bag.contains(QStringLiteral("Value")));
+    EXPECT_TRUE(bag.contains(QStringLiteral("cBack")));
+    EXPECT_FALSE(bag.contains(QStringLiteral("BackStyle")));
+    EXPECT_EQ(bag.keys().first(), QStringLiteral("Caption"));
+
+    auto* copy = new Button(&window);
+    copy->ReadProperties(bag);
+    EXPECT_EQ(copy->CaptionAlign(), 0);
+    EXPECT_EQ(copy->Caption(), QStringLiteral("&Update"));
+
+    // Option buttons stored on: only the last one read stays on.
+    PropertyBag on;
+    on.write(QStringLiteral("Mode"), 2);
+    on.write(QStringLiteral("Value"), true);
+    std::vector<Button*> read;
+    for (int i = 0; i < 3; ++i) {
+        read.push_back(new Button(&window));
+        read.back()->ReadProperties(on);
+    }
+    EXPECT_FALSE(read[0]->value());
+    EXPECT_FALSE(read[1]->value());
+    EXPECT_TRUE(read[2]->value());
+}
+
+TEST(ButtonProperties, WritersIgnoreOutOfRangeValues)
+{
+    Button b;
+    b.setPictureSize(5);
+    b.setPictureSize(-1);
+    EXPECT_EQ(b.PictureSize(), 0);
+    b.setButtonStyle(8);
+    EXPECT_EQ(b.ButtonStyle(), 0);
+    b.setButtonShape(7);
+    EXPECT_EQ(b.ButtonShape(), 0) << "a custom shape needs a picture";
+    QImage picture(200, 100, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter(&picture).fillRect(40, 20, 120, 60, Qt::blue);
+    b.resize(100, 100);
+    b.setPicture(picture);
+    b.setButtonShape(7);
+    EXPECT_EQ(b.ButtonShape(), 7);
+    EXPECT_EQ(b.PictureSize(), 4);
+    EXPECT_EQ(b.size(), QSize(100, 50)) << "the button takes the picture's proportions";
+    EXPECT_FALSE(b.windowRegion().contains(QPoint(2, 2))) << "the white border is cut away";
+    EXPECT_TRUE(b.windowRegion().contains(QPoint(50, 25)));
+}
+
+TEST(ButtonShapes, SlantedButtonWidensToHoldItsSlant)
+{
+    Button b;
+    b.resize(30, 30);
+    b.setButtonShape(1);
+    EXPECT_EQ(b.width(), 40);
+    EXPECT_EQ(b.LeftSlantEnd(), 31);
+    b.setButtonShape(0);
+    b.setButtonStyle(3);
+    EXPECT_FALSE(b.windowRegion().contains(QPoint(b.width() - 1, 0))) << "style 3 cuts a corner while enabled";
+    b.setEnabled(false);
+    EXPECT_TRUE(b.windowRegion().contains(QPoint(b.width() - 1, 0)));
+}
+
+// --------------------------------------------------------------- rendering
+
+struct RenderedState {
+    const char* name;
+    bool defaultLook;
+    bool pushed;
+    bool on;
+};
+
+/// Puts a button into a state the way a person does: focus, mouse or value.
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<QWidget>();
+        window->resize(200, 80);
+        button = new Button(window.get());
+        button->setObjectName(QStringLiteral("cmdTest"));
+        button->setGeometry(10, 10, 90, 30);
+        other = new QLineEdit(window.get());
+        other->setGeometry(110, 10, 80, 24);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        other->setFocus();
+    }
+    QImage renderIn(const RenderedState& state)
+    {
+        button->setMode(state.on ? 1 : 0);
+        button->setValue(state.on);
+        if (state.defaultLook)
+            button->setFocus();
+        else
+            other->setFocus();
+        if (state.pushed) {
+            QTest::mouseMove(button, QPoint(5, 5));
+            QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        }
+        QImage image = button->render();
+        shownAsDefault = button->DefaultLook();
+        if (state.pushed) {
+            QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+            QTest::mouseMove(window.get(), QPoint(195, 75));
+            testing::waitUntil([this] { return !button->underMouse(); }, 500);
+        }
+        return image;
+    }
+
+    std::unique_ptr<QWidget> window;
+    Button* button = nullptr;
+    QLineEdit* other = nullptr;
+    bool shownAsDefault = false;
+};
+
+TEST_F(RenderTest, EveryStyleDrawsTheRingsItsPainterChose)
+{
+    const RenderedState states[] = {
+        {"plain", false, false, false},
+        {"default", true, false, false},
+        {"pushed", false, true, false},
+        {"on", false, false, true},
+    };
+    for (int style = 0; style <= 7; ++style) {
+        button->setButtonStyle(style);
+        button->setCaption(QStringLiteral("Style %1").arg(style));
+        for (const RenderedState& state : states) {
+            const QImage image = renderIn(state);
+            ASSERT_EQ(image.size(), QSize(90, 30));
+            // The outer ring: left line at x 0, top at y 0, right at x 89, bottom at y 29.
+            ButtonPaintState expected;  // what the painter gets in this state
+            expected.style = style;
+            expected.mode = state.on ? 1 : 0;
+            expected.value = state.on;
+            expected.defaultLook = shownAsDefault;  // a pressed button has the focus too
+            EXPECT_TRUE(!state.defaultLook || shownAsDefault);
+            expected.mouseHeld = expected.pointerOver = expected.hoverTracking = expected.pressedLook = state.pushed;
+            expected.backColor = expected.hoverBackColor = button->BackColor();
+            expected.faces = DeriveFaceColors(style, button->BackColor(), button->HoverBackColor());
+            expected.width = 90;
+            expected.height = 30;
+            const ButtonLook look = PaintButtonStyle(expected);
+            const QString where = QStringLiteral("style %1 %2").arg(style).arg(QLatin1String(state.name));
+            const QPoint outer[] = {{0, 15}, {45, 0}, {89, 15}, {45, 29}};
+            for (int edge = 0; edge < 4; ++edge) {
+                const OleColor c = look.edges[static_cast<std::size_t>(8 + edge)];
+                if (c != kNoColor)
+                    EXPECT_EQ(image.pixelColor(outer[edge]), toQColor(c)) << where.toStdString() << " outer edge " << edge;
+            }
+        }
+    }
+}
+
+TEST_F(RenderTest, SampledColoursOfStylesZeroAndSeven)
+{
+    button->setCaption(QString());
+    button->setButtonStyle(0);
+    QImage image = renderIn({"default", true, false, false});
+    for (const QPoint p : {QPoint(0, 15), QPoint(45, 0), QPoint(89, 15), QPoint(45, 29)})
+        EXPECT_EQ(image.pixelColor(p), QColor(Qt::black)) << "style 0 default look: black outer ring";
+    image = renderIn({"plain", false, false, false});
+    EXPECT_EQ(image.pixelColor(0, 15), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(89, 15), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(45, 15), toQColor(kButtonFace));
+
+    button->setButtonStyle(7);
+    image = renderIn({"on", false, false, true});
+    EXPECT_EQ(image.pixelColor(45, 15), QColor(144, 145, 139)) << "style 7 on face";
+    image = renderIn({"pushed", false, true, false});
+    EXPECT_EQ(image.pixelColor(45, 15), QColor(112, 113, 113)) << "style 7 pushed face";
+}
+
+TEST_F(RenderTest, DisabledButtonShowsGreyPictureAndEngravedCaption)
+{
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(QColor(255, 0, 255));  // the key colour, from the top-left pixel
+    QPainter(&picture).fillRect(4, 4, 8, 8, QColor(200, 30, 30));
+    button->setPicture(picture);
+    button->setCaption(QStringLiteral("Print"));
+    QImage image = button->render();
+    const QRect pic = button->pictureRect();
+    EXPECT_EQ(image.pixelColor(pic.center()), QColor(200, 30, 30));
+    EXPECT_EQ(image.pixelColor(pic.topLeft()), toQColor(kButtonFace)) << "the key colour is transparent";
+
+    button->setEnabled(false);
+    image = button->render();
+    EXPECT_EQ(image.pixelColor(pic.center()), QColor(128, 128, 128)) << "grey silhouette";
+    EXPECT_EQ(image.pixelColor(pic.topLeft()), toQColor(kButtonFace));
+    int white = 0, grey = 0;
+    const QRect caption = button->captionRect().adjusted(0, 0, 1, 1);
+    for (int y = caption.top(); y <= caption.bottom(); ++y) {
+        for (int x = caption.left(); x <= caption.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            white += c == QColor(Qt::white);
+            grey += c == QColor(128, 128, 128);
+        }
+    }
+    EXPECT_GT(white, 5) << "white offset of the engraved caption";
+    EXPECT_GT(grey, 5) << "grey caption on top";
+}
+
+TEST_F(RenderTest, CaptionBreaksOnTwoBars)
+{
+    button->resize(90, 50);
+    button->setCaption(QStringLiteral("Save"));
+    const int oneLine = button->captionRect().height();
+    button->setCaption(QStringLiteral("Save||Bill"));
+    EXPECT_GE(button->captionRect().height(), 2 * oneLine - 2);
+}
+
+}  // namespace
+}  // namespace corvane
