@@ -36,3 +36,23 @@ CREATE TABLE Company (
   StartDate   TEXT,                 -- first financial year
   EndDate     TEXT
 );
+
+-- The newest update of the program (DBInfo.mdb): filled by whatever delivers
+-- the updates; the home panel only reads it.
+CREATE TABLE Printing6 (
+  FromDate TEXT,                 -- date of the newest update
+  t1       TEXT COLLATE NOCASE   -- its version stamp
+);
+
+-- The what's-new feed's cache (DBInfo.mdb): one row per release, replaced
+-- whole by each successful refresh.
+CREATE TABLE dailyupdates (
+  releaseid    TEXT COLLATE NOCASE,
+  releasedate  TEXT,                 -- yyyy-MM-dd
+  software     TEXT COLLATE NOCASE,
+  version      TEXT COLLATE NOCASE,
+  whatsnew     TEXT COLLATE NOCASE,
+  httplink     TEXT COLLATE NOCASE,
+  downloadlink TEXT COLLATE NOCASE,
+  title        TEXT COLLATE NOCASE
+);

@@ -352,3 +352,17 @@ VALUES (1, 'Cash', 11, 'Cash-in-hand', 'D', 0);
 INSERT INTO Options DEFAULT VALUES;
 INSERT INTO FinancialYear DEFAULT VALUES;
 INSERT INTO Company DEFAULT VALUES;
+
+-- Vouchers of every kind, one row each (the home panel reads the newest).
+CREATE TABLE Voucher (
+  VoucherID   REAL,
+  EntryDate   TEXT,  -- the voucher's date
+  TotalAmount REAL
+);
+
+-- Postings: one row per account and side of each voucher.
+CREATE TABLE Ledger (
+  AccountID REAL,
+  DC        TEXT COLLATE NOCASE,  -- "D" or "C"
+  Amount    REAL                  -- never negative
+);

@@ -73,6 +73,16 @@ QString InstallationSettings::ewayBillLoginAddress() const
     return value(QStringLiteral("EwayBillLoginAddress"), QStringLiteral("https://ewaybillgst.gov.in/Login.aspx"));
 }
 
+QString InstallationSettings::whatsNewServiceAddress() const
+{
+    return value(QStringLiteral("WhatsNewServiceAddress"), QString());
+}
+
+QString InstallationSettings::onlineCheckAddress() const
+{
+    return value(QStringLiteral("OnlineCheckAddress"), QStringLiteral("www.google.com:80"));
+}
+
 QByteArray InstallationSettings::secretKey() const
 {
     QSettings settings(path(), QSettings::IniFormat);

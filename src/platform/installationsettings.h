@@ -39,6 +39,13 @@ public:
     [[nodiscard]] QString gstPortalAddress() const;
     [[nodiscard]] QString ewayBillLoginAddress() const;
 
+    /// The maker's web service that serves the what's-new feed, as
+    /// "http://host[:port]" (no default: the feed cannot be fetched until set),
+    /// and the "host:port" the home panel connects to to tell whether the
+    /// machine is online.
+    [[nodiscard]] QString whatsNewServiceAddress() const;
+    [[nodiscard]] QString onlineCheckAddress() const;
+
     /// The 32-byte key of `ProtectStoredSecret`. When the file holds none yet,
     /// a random key is made and written to the file, so it is made only once.
     /// Throws std::runtime_error when no key can be kept (the file cannot be written).
