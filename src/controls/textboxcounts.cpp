@@ -5,7 +5,9 @@ namespace {
 
 bool isAsciiLetter(int byte) { return (byte >= 65 && byte <= 90) || (byte >= 97 && byte <= 122); }
 
-QString trimSpaces(const QString& text)
+}  // namespace
+
+QString TrimSpaces(const QString& text)
 {
     qsizetype start = 0;
     qsizetype end = text.size();
@@ -15,8 +17,6 @@ QString trimSpaces(const QString& text)
         --end;
     return text.mid(start, end - start);
 }
-
-}  // namespace
 
 int CountCharacters(const QString& text)
 {
@@ -30,7 +30,7 @@ int CountCharacters(const QString& text)
 
 int CountWords(const QString& text)
 {
-    if (trimSpaces(text).isEmpty())
+    if (TrimSpaces(text).isEmpty())
         return 0;
     int words = 0;
     qsizetype i = 0;

@@ -16,6 +16,10 @@ namespace corvane {
 /// of spaces only has none.
 [[nodiscard]] int CountWords(const QString& text);
 
+/// The text without leading and trailing spaces (only spaces; tabs and line
+/// ends stay).
+[[nodiscard]] QString TrimSpaces(const QString& text);
+
 /// The last visible line from the top line, the number of lines that fit and
 /// the line count.
 [[nodiscard]] int BottomLineOf(int topLine, int visibleLines, int lineCount);

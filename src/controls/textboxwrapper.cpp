@@ -13,21 +13,6 @@
 #include <stdexcept>
 
 namespace corvane {
-namespace {
-
-QString trimSpaces(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text[start] == QLatin1Char(' '))
-        ++start;
-    while (end > start && text[end - 1] == QLatin1Char(' '))
-        --end;
-    return text.mid(start, end - start);
-}
-
-}  // namespace
-
 QPlainTextEdit& TextBoxWrapper::box() const
 {
     if (!box_)
@@ -111,7 +96,7 @@ void TextBoxWrapper::UnSelect()
 
 void TextBoxWrapper::LoadTEXT(const QString& fileName)
 {
-    if (trimSpaces(fileName).isEmpty())
+    if (TrimSpaces(fileName).isEmpty())
         return;
     QPlainTextEdit& target = box();
     QFile file(fileName);
@@ -136,9 +121,9 @@ void TextBoxWrapper::LoadTEXT(const QString& fileName)
 
 void TextBoxWrapper::SaveTEXT(const QString& fileName) const
 {
-    if (trimSpaces(fileName).isEmpty())
+    if (TrimSpaces(fileName).isEmpty())
         return;
-    const QString text = trimSpaces(box().toPlainText()).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    const QString text = TrimSpaces(box().toPlainText()).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw std::runtime_error(("cannot write " + fileName + ": " + file.errorString()).toStdString());

@@ -472,3 +472,87 @@ TEST_F(RenderTest, CaptionBreaksOnTwoBars)
 
 }  // namespace
 }  // namespace corvane
+
+namespace corvane {
+namespace {
+
+/// A window of buttons in every style and state; saved as a picture when
+/// CORVANE_BUTTON_GALLERY names a file, for a person to look at.
+TEST(ButtonGallery, AWindowOfEveryStyleRenders)
+{
+    QWidget window;
+    window.setObjectName(QStringLiteral("frmGallery"));
+    window.resize(600, 480);
+    auto* box = new QLineEdit(&window);
+    box->setGeometry(10, 445, 200, 24);
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(QColor(255, 0, 255));
+    {
+        QPainter p(&picture);
+        p.setBrush(QColor(30, 120, 200));
+        p.setPen(QColor(20, 60, 120));
+        p.drawRect(2, 3, 11, 9);
+        p.fillRect(4, 5, 7, 2, Qt::white);
+    }
+    const QStringList captions = {"&Save", "&Default", "&On", "&Disabled", "&Print"};
+    std::vector<Button*> buttons;
+    for (int style = 0; style <= 7; ++style) {
+        for (int column = 0; column < 5; ++column) {
+            auto* b = new Button(&window);
+            b->setObjectName(QStringLiteral("cmdStyle%1_%2").arg(style).arg(column));
+            b->setGeometry(10 + column * 116, 10 + style * 47, 108, 38);
+            b->setButtonStyle(style);
+            b->setCaption(captions[column]);
+            if (column == 1)
+                b->setDefault(true);
+            if (column == 2) {
+                b->setMode(1);
+                b->setValue(true);
+            }
+            if (column >= 3)
+                b->setPicture(picture);
+            if (column == 3)
+                b->setEnabled(false);
+            buttons.push_back(b);
+        }
+    }
+    // Shapes and a gradient face.
+    const int shapes[] = {1, 3, 4, 6, 0};
+    for (int column = 0; column < 5; ++column) {
+        auto* b = new Button(&window);
+        b->setObjectName(QStringLiteral("cmdShape%1").arg(column));
+        b->setGeometry(10 + column * 116, 10 + 8 * 47, 108, 38);
+        b->setButtonShape(shapes[column]);
+        b->setCaption(QStringLiteral("Shape %1").arg(shapes[column]));
+        if (column == 4) {
+            b->setCaption(QStringLiteral("&Gradient"));
+            b->setBackColor(rgbColor(255, 255, 255));
+            b->setGradientColor(rgbColor(150, 190, 240));
+            b->setGradientMode(3);
+        }
+        buttons.push_back(b);
+    }
+    window.show();
+    box->setFocus();
+    QApplication::processEvents();
+    const QImage shot = window.grab().toImage();
+    for (Button* b : buttons) {
+        const QImage face = b->render();
+        const QImage shown = shot.copy(b->geometry());
+        int differing = 0;
+        for (int y = 0; y < face.height(); ++y) {
+            for (int x = 0; x < face.width(); ++x) {
+                // Corners cut from the window region show the window behind.
+                if (b->windowRegion().contains(QPoint(x, y)) && shown.pixel(x, y) != face.pixel(x, y))
+                    ++differing;
+            }
+        }
+        EXPECT_EQ(differing, 0) << b->objectName().toStdString() << " shows what it composed";
+    }
+    const QString file = qEnvironmentVariable("CORVANE_BUTTON_GALLERY");
+    if (!file.isEmpty())
+        shot.save(file);
+}
+
+}  // namespace
+}  // namespace corvane
