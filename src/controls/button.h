@@ -161,6 +161,8 @@ private:
     void deriveColors();
     void resizeSequence();
     void buildShapeRegion();
+    /// Rebuilds the regions when the size changed without a resize event (a hidden widget).
+    void ensureShapeRegion();
     void layoutContent(bool reprepare);
     void preparePicture(const QSize& size);
     void applyClickOffset();
@@ -208,6 +210,7 @@ private:
 
     // Geometry and drawing.
     QRegion region_;
+    QSize regionSize_;  ///< the size the regions were built for
     QRegion inner1_;
     QRegion inner2_;
     int leftSlantEnd_ = 0;

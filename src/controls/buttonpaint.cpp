@@ -123,12 +123,22 @@ void Button::buildShapeRegion()
         rightSlantStart_ = w;
     }
     region_ = region;
+    regionSize_ = size();
     if (region_ == QRegion(0, 0, w, height()) || (shape == 0 && style == 0))
         clearMask();
     else
         setMask(region_);
     if (rightSlantStart_ == 0)
         rightSlantStart_ = w;
+}
+
+void Button::ensureShapeRegion()
+{
+    if (regionSize_ != size() && !inResize_) {
+        inResize_ = true;
+        buildShapeRegion();
+        inResize_ = false;
+    }
 }
 
 void Button::preparePicture(const QSize& size)
@@ -147,6 +157,7 @@ void Button::preparePicture(const QSize& size)
 
 void Button::layoutContent(bool reprepare)
 {
+    ensureShapeRegion();
     const int w = width();
     const int h = height();
     const int shape = p_.buttonShape;
@@ -299,6 +310,10 @@ ButtonPaintState Button::paintState() const
 
 void Button::compose()
 {
+    if (regionSize_ != size()) {
+        ensureShapeRegion();
+        layoutContent(false);
+    }
     const int w = width();
     const int h = height();
     buffer_.Init(w, h);

@@ -307,6 +307,27 @@ TEST(ButtonProperties, WritersIgnoreOutOfRangeValues)
     EXPECT_TRUE(b.windowRegion().contains(QPoint(50, 25)));
 }
 
+TEST(ButtonLayout, PictureBesideTheCaptionAndLockedAlignments)
+{
+    Button b;
+    b.resize(160, 40);
+    QImage picture(32, 32, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    b.setPicture(picture);
+    b.setPictureSize(2);
+    b.setPictureAlign(1);
+    b.setCaption(QStringLiteral("Print"));
+    EXPECT_EQ(b.pictureRect().right() + 1 + 4, b.captionRect().left()) << "32-pixel picture 4 pixels left of the caption";
+    EXPECT_EQ(b.pictureRect().size(), QSize(32, 32));
+    b.setPictureAlign(4);
+    b.setCaptionAlign(0);
+    EXPECT_EQ(b.CaptionAlign(), 2) << "a picture above keeps the caption centred";
+    b.setHoverBackColor(b.BackColor());
+    EXPECT_EQ(b.HoverColorLocks(), 0) << "a hover colour equal to the back colour locks nothing";
+    b.setHoverForeColor(rgbColor(255, 0, 0));
+    EXPECT_EQ(b.HoverColorLocks(), 2);
+}
+
 TEST(ButtonShapes, SlantedButtonWidensToHoldItsSlant)
 {
     Button b;
