@@ -237,6 +237,25 @@ TEST_F(ButtonWindowTest, HoverColoursFollowTheirLocks)
     EXPECT_EQ(b->render().pixelColor(b->width() / 2, 5), QColor(1, 2, 3)) << "back to its own face";
 }
 
+TEST_F(ButtonWindowTest, PushedLookLeavesWithThePointerAndComesBack)
+{
+    save->setButtonStyle(7);
+    const QPoint inside = save->rect().center();
+    QTest::mouseMove(save, inside);
+    QTest::mousePress(save, Qt::LeftButton, Qt::NoModifier, inside);
+    const QColor pushedFace(112, 113, 113);
+    EXPECT_EQ(save->render().pixelColor(inside.x(), 6), pushedFace);
+    QTest::mouseMove(save, QPoint(save->width() + 20, inside.y()));
+    EXPECT_NE(save->render().pixelColor(inside.x(), 6), pushedFace) << "raised while the pointer is outside";
+    QTest::mouseMove(save, inside);
+    EXPECT_EQ(save->render().pixelColor(inside.x(), 6), pushedFace) << "pushed again on re-entry";
+    QSignalSpy clicks(save, &Button::Click);
+    QSignalSpy ups(save, &Button::MouseUp);
+    QTest::mouseRelease(save, Qt::LeftButton, Qt::NoModifier, QPoint(save->width() + 20, inside.y()));
+    EXPECT_EQ(ups.count(), 1) << "the release outside still reaches the button";
+    EXPECT_EQ(clicks.count(), 0) << "a release away from the button is no click";
+}
+
 TEST(ButtonProperties, ReadWriteWithDefaults)
 {
     QWidget window;
