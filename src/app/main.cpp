@@ -20,7 +20,7 @@ int main(int argc, char* argv[])
     // Every window the menus open is registered here by name, before the
     // main frame exists.
     corvane::WindowRegistry registry;
-    corvane::registerShellWindows(registry);
+    corvane::registerShellWindows(registry, session);
     const int status = corvane::runEntryRoutine(QApplication::applicationDirPath(), session, [&session, &registry] {
         // The splash hands over to the main frame and the company list inside it.
         auto* frame = new corvane::MainFrame(session, registry);
