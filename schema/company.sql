@@ -76,6 +76,11 @@ CREATE TABLE FinancialYear (
   OD1       TEXT                  -- the freeze date
 );
 
+-- The advocates the company list's GST status panel offers, by name.
+CREATE TABLE Salesman (
+  SalesmanName TEXT COLLATE NOCASE
+);
+
 -- The people who log in. Password and Password1 hold salted hashes
 -- ("pbkdf2-sha256$..."), never a password in clear.
 CREATE TABLE Users (
@@ -97,6 +102,12 @@ CREATE TABLE UserProfile (
   Delete1    TEXT COLLATE NOCASE,
   Print1     TEXT COLLATE NOCASE,
   View1      TEXT COLLATE NOCASE
+);
+
+-- Positions (user profiles): the names users hold and their rights rows use.
+CREATE TABLE Position1 (
+  PositionID   REAL,
+  PositionName TEXT COLLATE NOCASE
 );
 
 -- One row per login.

@@ -7,6 +7,7 @@
 #include "shell/session.h"
 #include "shell/shellwindows.h"
 #include "shell/windowregistry.h"
+#include "users/userwindows.h"
 
 #include <QApplication>
 
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
     // main frame exists.
     corvane::WindowRegistry registry;
     corvane::registerShellWindows(registry, session);
+    corvane::registerUserWindows(registry, session);
     const int status = corvane::runEntryRoutine(QApplication::applicationDirPath(), session, [&session, &registry] {
         // The splash hands over to the main frame and the company list inside it.
         auto* frame = new corvane::MainFrame(session, registry);

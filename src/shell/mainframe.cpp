@@ -96,7 +96,7 @@ MainFrame::MainFrame(Session& session, WindowRegistry& registry, QWidget* parent
 
     connect(sidePanel_, &SidePanel::labelClicked, this, [this](int index) {
         for (const SidePanelLabel& label : sidePanelLabels()) {
-            if (label.index == index)
+            if (label.index == index && menusAllow(label.command))
                 run(label.command);
         }
     });
@@ -272,6 +272,24 @@ void MainFrame::refreshAvailability()
         if (QLabel* shown = sidePanel_->shortcutLabel(label.index))
             shown->setEnabled(available(label.command));
     }
+}
+
+bool MainFrame::menusAllow(const ShellCommand& command) const
+{
+    // A label that opens a window of the menus follows the view rights of the
+    // top menus holding it: refused when none of them is shown and enabled.
+    if (command.action != ShellAction::ShowWindow)
+        return true;
+    bool inMenus = false;
+    for (const Item& item : items_) {
+        if (item.entry->command.action != ShellAction::ShowWindow || item.entry->command.window != command.window)
+            continue;
+        inMenus = true;
+        const QAction* top = menu(item.action->property("topMenu").toString())->menuAction();
+        if (top->isEnabled() && top->isVisible())
+            return true;
+    }
+    return !inMenus;
 }
 
 void MainFrame::runMenuItem(const MenuEntry& entry, const QString& topMenu)

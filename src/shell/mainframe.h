@@ -89,6 +89,8 @@ private:
     void loadBackgroundPicture();
     void refreshAvailability();
     [[nodiscard]] bool available(const ShellCommand& command) const;
+    /// False for a command opening a window that only hidden or disabled top menus offer.
+    [[nodiscard]] bool menusAllow(const ShellCommand& command) const;
     void runMenuItem(const MenuEntry& entry, const QString& topMenu);
     void run(const ShellCommand& command);
     void startRemoteSupport(ShellAction which);

@@ -1,0 +1,23 @@
+#include "users/windowparts.h"
+
+#include "controls/button.h"
+
+#include <QMessageBox>
+
+namespace corvane {
+
+Button* commandButton(QWidget* parent, const char* name, const char* caption)
+{
+    auto* button = new Button(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setCaption(QLatin1String(caption));
+    button->setMinimumSize(100, 30);
+    return button;
+}
+
+void informationBox(QWidget* parent, const QString& text)
+{
+    QMessageBox::information(parent, QString(), text);
+}
+
+}  // namespace corvane

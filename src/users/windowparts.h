@@ -1,0 +1,19 @@
+#pragma once
+// Pieces the users windows are built from: command buttons of the system's
+// button control, and the information box they show their messages in.
+
+#include <QString>
+
+class QWidget;
+
+namespace corvane {
+
+class Button;
+
+/// A command button named `name` showing `caption` ("&" marks the access key).
+[[nodiscard]] Button* commandButton(QWidget* parent, const char* name, const char* caption);
+
+/// An information box with an empty title.
+void informationBox(QWidget* parent, const QString& text);
+
+}  // namespace corvane
