@@ -2,6 +2,7 @@
 
 #include "shell/diary.h"
 #include "shell/infobox.h"
+#include "shell/namedlabel.h"
 #include "shell/windowplacement.h"
 
 #include <QCheckBox>
@@ -14,15 +15,6 @@
 #include <QPushButton>
 
 namespace corvane {
-
-namespace {
-QLabel* namedLabel(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-}  // namespace
 
 DiaryWindow::DiaryWindow(Session& session, QWidget* parent) : QWidget(parent), session_(session)
 {

@@ -16,7 +16,7 @@ bool readReceivablesSwitch(const Database& companyDb)
     return value == QLatin1String("Y");
 }
 
-std::optional<LastEntry> readLastEntry(const Database& companyDb)
+std::optional<LatestVoucher> readLatestVoucher(const Database& companyDb)
 {
     auto rs = companyDb.query(
         QStringLiteral("SELECT EntryDate, TotalAmount FROM Voucher ORDER BY VoucherID DESC LIMIT 1"));
@@ -25,7 +25,7 @@ std::optional<LastEntry> readLastEntry(const Database& companyDb)
     const QDate date = fromIsoDate(rs.text(QStringLiteral("EntryDate")));
     if (!date.isValid())
         return std::nullopt;
-    return LastEntry{date, roundHalfAwayFromZero(rs.number(QStringLiteral("TotalAmount")), 2)};
+    return LatestVoucher{date, roundHalfAwayFromZero(rs.number(QStringLiteral("TotalAmount")), 2)};
 }
 
 std::optional<QDateTime> readLastBackup(const Database& companyListDb)
@@ -49,7 +49,7 @@ std::optional<UpdateNotice> readUpdateNotice(const Database& infoDb)
     return notice;
 }
 
-QString lastEntryText(const std::optional<LastEntry>& entry)
+QString entryUptoText(const std::optional<LatestVoucher>& entry)
 {
     if (!entry)
         return {};
@@ -57,7 +57,7 @@ QString lastEntryText(const std::optional<LastEntry>& entry)
 }
 
 QString homeStatusLine(const QString& printerName, const std::optional<QDateTime>& lastBackup, const QDate& today,
-                       const std::optional<LastEntry>& entry)
+                       const std::optional<LatestVoucher>& entry)
 {
     QString backupText;
     QString days;
@@ -69,7 +69,7 @@ QString homeStatusLine(const QString& printerName, const std::optional<QDateTime
         days = QString::number(lastBackup->date().daysTo(today));
     }
     return QStringLiteral("Default Printer : ") + printerName + QStringLiteral(" , Last Backup Date : ") + backupText
-           + QStringLiteral("(ago ") + days + QStringLiteral(" Days)") + lastEntryText(entry);
+           + QStringLiteral("(ago ") + days + QStringLiteral(" Days)") + entryUptoText(entry);
 }
 
 QString updateDateText(const UpdateNotice& notice)

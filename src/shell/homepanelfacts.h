@@ -20,7 +20,7 @@
 namespace corvane {
 
 /// The voucher with the highest `VoucherID`, whatever its type or date.
-struct LastEntry {
+struct LatestVoucher {
     QDate date;
     double amount = 0;  ///< rounded to two decimals
 };
@@ -34,7 +34,7 @@ struct UpdateNotice {
 /// `Options.OT74` of the last row: "Y" turns the receivable line on.
 [[nodiscard]] bool readReceivablesSwitch(const Database& companyDb);
 /// Nothing when there is no voucher or its date is empty.
-[[nodiscard]] std::optional<LastEntry> readLastEntry(const Database& companyDb);
+[[nodiscard]] std::optional<LatestVoucher> readLatestVoucher(const Database& companyDb);
 /// `Path.OD1` of the register's last row: when the last backup was saved;
 /// nothing when it was never saved.
 [[nodiscard]] std::optional<QDateTime> readLastBackup(const Database& companyListDb);
@@ -42,10 +42,10 @@ struct UpdateNotice {
 [[nodiscard]] std::optional<UpdateNotice> readUpdateNotice(const Database& infoDb);
 
 /// ",Entry Upto : 14-12-2026,1250.00", or "" without a last entry.
-[[nodiscard]] QString lastEntryText(const std::optional<LastEntry>& entry);
+[[nodiscard]] QString entryUptoText(const std::optional<LatestVoucher>& entry);
 /// The whole status line. Without a backup its time and day count stay empty.
 [[nodiscard]] QString homeStatusLine(const QString& printerName, const std::optional<QDateTime>& lastBackup,
-                                     const QDate& today, const std::optional<LastEntry>& entry);
+                                     const QDate& today, const std::optional<LatestVoucher>& entry);
 
 /// "Update Dt : 25-08-2018(#181001)".
 [[nodiscard]] QString updateDateText(const UpdateNotice& notice);

@@ -4,6 +4,7 @@
 #include "shell/branding.h"
 #include "shell/brandingpicture.h"
 #include "shell/infobox.h"
+#include "shell/namedlabel.h"
 #include "shell/mainframe.h"
 #include "shell/onlineprobe.h"
 #include "shell/outsideprograms.h"
@@ -42,13 +43,6 @@ constexpr int kStep = 10;  // twips per tick
 const QColor kPanelBack(0xC0, 0xC0, 0xC0);
 const QColor kOutstandingBack(0, 64, 128);
 
-QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
 void fill(QWidget* widget, const QColor& colour)
 {
     QPalette palette = widget->palette();
@@ -86,12 +80,12 @@ HomePanelWindow::HomePanelWindow(Session& session, WindowRegistry& registry, Hom
 
 void HomePanelWindow::buildControls()
 {
-    calendar_ = makeLabel(QStringLiteral("ImgCalender"), QString(), this);
+    calendar_ = namedLabel(QStringLiteral("ImgCalender"), QString(), this);
     calendar_->setFrameShape(QFrame::Box);
     fill(calendar_, Qt::white);
-    day_ = makeLabel(QStringLiteral("lblDay"), QString(), this);
-    date_ = makeLabel(QStringLiteral("lblDate"), QString(), this);
-    month_ = makeLabel(QStringLiteral("lblMonth"), QString(), this);
+    day_ = namedLabel(QStringLiteral("lblDay"), QString(), this);
+    date_ = namedLabel(QStringLiteral("lblDate"), QString(), this);
+    month_ = namedLabel(QStringLiteral("lblMonth"), QString(), this);
     QFont big = date_->font();
     big.setPointSize(big.pointSize() * 3);
     big.setBold(true);
@@ -104,14 +98,14 @@ void HomePanelWindow::buildControls()
         {"lblWebsite", ""},                 {"lblMobile", ""},      {"lblTechnical", "For Technical Support :"},
     };
     for (const auto& [name, text] : support)
-        supportLabels_ << makeLabel(QString::fromLatin1(name), QString::fromLatin1(text), this);
+        supportLabels_ << namedLabel(QString::fromLatin1(name), QString::fromLatin1(text), this);
 
     strip_ = new QFrame(this);
     strip_->setObjectName(QStringLiteral("fraNavigation"));
     strip_->setMouseTracking(true);
     strip_->installEventFilter(this);
     fill(strip_, QColor(0, 64, 128));
-    panelText_ = makeLabel(QStringLiteral("lblPanelText"), QStringLiteral("S\nU\nP\nP\nO\nR\nT"), strip_);
+    panelText_ = namedLabel(QStringLiteral("lblPanelText"), QStringLiteral("S\nU\nP\nP\nO\nR\nT"), strip_);
     panelText_->setStyleSheet(QStringLiteral("color: white;"));
     panelText_->setMouseTracking(true);
     panelText_->installEventFilter(this);
@@ -133,19 +127,19 @@ void HomePanelWindow::buildControls()
     updateBar_ = new QFrame(this);
     updateBar_->setObjectName(QStringLiteral("PicBarUpdate"));
     fill(updateBar_, QColor(255, 255, 192));
-    updateLink_ = makeLabel(QStringLiteral("lblUpdateLink"),
+    updateLink_ = namedLabel(QStringLiteral("lblUpdateLink"),
                             updateLinkText(QStringLiteral("181001")), updateBar_);
     updateLink_->installEventFilter(this);
 
     bar_ = new QFrame(this);
     bar_->setObjectName(QStringLiteral("PicBar"));
     fill(bar_, QColor(0xE0, 0xE0, 0xE0));
-    printer_ = makeLabel(QStringLiteral("lblPrinter"), QStringLiteral("Default Printer : "), bar_);
+    printer_ = namedLabel(QStringLiteral("lblPrinter"), QStringLiteral("Default Printer : "), bar_);
     internet_ = new QFrame(bar_);
     internet_->setObjectName(QStringLiteral("ShapeInternet"));
     internet_->setFrameShape(QFrame::Box);
-    update_ = makeLabel(QStringLiteral("lblUpdate"), QStringLiteral("Update Dt : 25-08-2018 (#181001)"), bar_);
-    outstanding_ = makeLabel(QStringLiteral("lblOutstanding"), QString(), bar_);
+    update_ = namedLabel(QStringLiteral("lblUpdate"), QStringLiteral("Update Dt : 25-08-2018 (#181001)"), bar_);
+    outstanding_ = namedLabel(QStringLiteral("lblOutstanding"), QString(), bar_);
     fill(outstanding_, kOutstandingBack);
     outstanding_->setStyleSheet(QStringLiteral("color: white;"));
     outstanding_->installEventFilter(this);
@@ -180,10 +174,10 @@ void HomePanelWindow::load()
     date_->setText(c.toString(today, QStringLiteral("dd")));
     month_->setText(c.toString(today, QStringLiteral("MMMM")) + u'-' + c.toString(today, QStringLiteral("yyyy")));
 
-    std::optional<LastEntry> entry;
+    std::optional<LatestVoucher> entry;
     try {
         if (session_.CompanyDb)
-            entry = readLastEntry(*session_.CompanyDb);
+            entry = readLatestVoucher(*session_.CompanyDb);
     } catch (const DbError&) {
     }
     std::optional<QDateTime> backup;

@@ -3,6 +3,7 @@
 #include "shell/calculatorwindow.h"
 #include "shell/diarywindow.h"
 #include "shell/homepanelwindow.h"
+#include "shell/whatsnewwindow.h"
 #include "shell/windowregistry.h"
 
 namespace corvane {
@@ -19,6 +20,7 @@ void registerShellWindows(WindowRegistry& registry, Session& session)
         return new HomePanelWindow(session, registry, systemHomePanelEnvironment(session));
     });
     registry.registerWindow(QStringLiteral("frmWriteDiary"), [&session] { return new DiaryWindow(session); });
+    registry.registerWindow(QStringLiteral("frmVideos"), [&session] { return new WhatsNewWindow(session); });
 }
 
 }  // namespace corvane

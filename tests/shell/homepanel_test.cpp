@@ -102,23 +102,23 @@ TEST_F(HomeTest, StatusLineOfTheWorkedExample)
     company().execute("INSERT INTO Voucher (VoucherID, EntryDate, TotalAmount) VALUES (1, '2026-12-14', 1250)");
     session.CompanyListDb->execute("UPDATE Path SET OD1 = '2026-12-14 18:10:05'");
     EXPECT_EQ(homeStatusLine("Office Laser", readLastBackup(*session.CompanyListDb), QDate(2026, 12, 15),
-                             readLastEntry(company())),
+                             readLatestVoucher(company())),
               "Default Printer : Office Laser , Last Backup Date : 14-Dec-26 6:10:05 PM(ago 1 Days),"
               "Entry Upto : 14-12-2026,1250.00");
 }
 
 TEST_F(HomeTest, LastEntryIsTheHighestVoucherIdAndAbsentWithoutVouchers)
 {
-    EXPECT_FALSE(readLastEntry(company()).has_value());
-    EXPECT_EQ(homeStatusLine("P", std::nullopt, QDate(2026, 1, 1), readLastEntry(company())),
+    EXPECT_FALSE(readLatestVoucher(company()).has_value());
+    EXPECT_EQ(homeStatusLine("P", std::nullopt, QDate(2026, 1, 1), readLatestVoucher(company())),
               "Default Printer : P , Last Backup Date : (ago  Days)");
 
     company().execute("INSERT INTO Voucher (VoucherID, EntryDate, TotalAmount) VALUES (7, '2026-01-05', 10.005)");
     company().execute("INSERT INTO Voucher (VoucherID, EntryDate, TotalAmount) VALUES (3, '2026-03-01', 99)");
     company().execute("INSERT INTO Voucher (VoucherID, EntryDate, TotalAmount) VALUES (5, '2026-02-01', NULL)");
-    const auto entry = readLastEntry(company());
+    const auto entry = readLatestVoucher(company());
     ASSERT_TRUE(entry.has_value());
-    EXPECT_EQ(lastEntryText(entry), ",Entry Upto : 05-01-2026,10.01");
+    EXPECT_EQ(entryUptoText(entry), ",Entry Upto : 05-01-2026,10.01");
 }
 
 TEST_F(HomeTest, ABackupMadeTodayIsZeroDaysAgoAndMidnightShowsNoTime)
