@@ -11,3 +11,13 @@ list(APPEND controls_sources
   gridsort.cpp
   gridtablemodel.cpp
 )
+list(APPEND controls_sources
+  gridappearance.cpp
+  gridfaces.cpp
+)
+list(APPEND controls_ui_sources
+  gridtooltip.cpp
+  gridview.cpp
+  gridviewpaint.cpp
+  gridviewscroll.cpp
+)

@@ -3,6 +3,7 @@
 // cell formats. See gridmodel.h for how rows and columns are addressed.
 
 #include <QHash>
+#include <QImage>
 #include <QPointer>
 #include <QObject>
 #include <QString>
@@ -133,6 +134,12 @@ public:
     [[nodiscard]] virtual QString keyOfIndex(int index) const = 0;
     [[nodiscard]] virtual int imageWidth() const = 0;
     [[nodiscard]] virtual int imageHeight() const = 0;
+    /// The picture of image `index` (1-based), for painting; null when none.
+    [[nodiscard]] virtual QImage image(int index) const
+    {
+        Q_UNUSED(index);
+        return {};
+    }
 };
 
 }  // namespace corvane

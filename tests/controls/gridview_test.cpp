@@ -1,0 +1,441 @@
+// The grid widget painted offscreen and checked pixel by pixel, its stored
+// settings and colour schemes, scrolling with the wheel, and tool tips of
+// clipped cells.
+
+#include "controls/gridtooltip.h"
+#include "controls/gridview.h"
+
+#include "uidriver.h"
+
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace corvane {
+namespace {
+
+QRgb rgbOf(OleColor c)
+{
+    return toQColor(c).rgb();
+}
+
+QImage shot(GridView& v)
+{
+    return v.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+/// The grid the painting tests share: caption, row numbers, a text column, a
+/// numeric column with a totals caption, a check column and a progress column
+/// of 102 pixels; three rows of which the middle one is hidden.
+struct PaintedGrid {
+    GridView view;
+    int item = 0, amount = 0, check = 0, progress = 0;
+
+    PaintedGrid()
+    {
+        GridModel& g = *view.model();
+        view.ReadProperties(PropertyBag());
+        view.setThemeStyle(1);
+        g.setCaption(QStringLiteral("Stock"));
+        g.setShowRowNumbers(true);
+        g.setTotalsLineShow(true);
+        item = g.AddColumn(QStringLiteral("Item"), 1500);
+        amount = g.AddColumn(QStringLiteral("Amount"), 1500, 6, GridColType::Numeric, QStringLiteral("0.00"));
+        check = g.AddColumn(QStringLiteral("Done"), 600, 5, GridColType::CheckBox);
+        progress = g.AddColumn(QStringLiteral("Progress"), 1530, 4, GridColType::ProgressBar);
+        g.setTotalsLineCaption(amount, QStringLiteral("Total"));
+        g.AddRow(QStringLiteral("Rice\t5\t1"));
+        g.AddRow(QStringLiteral("Salt\t4\t0"));
+        g.AddRow(QStringLiteral("Dal\t3\t1"));
+        g.setCellProgressValue(0, progress, 50);
+        g.setRowVisible(1, false);
+        view.resize(520, 220);
+        view.show();
+        g.setRedraw(true);
+    }
+};
+
+TEST(GridViewPainting, StripesProgressCheckBoxesAndTotalsLine)
+{
+    PaintedGrid grid;
+    GridModel& g = *grid.view.model();
+    const QImage img = shot(grid.view);
+    ASSERT_EQ(g.ColWidthPixels(grid.progress), 102);
+
+    // Row 0 takes BackColor; row 2, the next painted row, the even-row colour.
+    const QRect item0 = grid.view.cellRect(0, 0);
+    const QRect item2 = grid.view.cellRect(2, 0);
+    ASSERT_FALSE(item0.isEmpty());
+    ASSERT_FALSE(item2.isEmpty());
+    EXPECT_TRUE(grid.view.cellRect(1, 0).isEmpty());  // the hidden row takes no room
+    EXPECT_EQ(item2.top(), item0.bottom() + 1);
+    const int sampleX = item0.right() - 3;
+    EXPECT_EQ(img.pixel(sampleX, item0.center().y()), rgbOf(0xFFFFFF));
+    EXPECT_EQ(img.pixel(sampleX, item2.center().y()), rgbOf(0xEDEBE0));
+
+    // The progress bar of 50 in 102 pixels runs from x + 2 to x + 50.
+    const QRect bar = grid.view.cellRect(0, 3);
+    const int midY = bar.center().y();
+    EXPECT_EQ(img.pixel(bar.left() + 2, midY), rgbOf(0x8080FF));
+    EXPECT_EQ(img.pixel(bar.left() + 49, midY), rgbOf(0x8080FF));
+    EXPECT_EQ(img.pixel(bar.left() + 50, midY), rgbOf(0xFFFFFF));
+    EXPECT_EQ(img.pixel(bar.left() + 1, midY), rgbOf(0xFFFFFF));
+
+    // A checked box shows its mark, an unchecked one only its frame; neither
+    // shows the cell's text.
+    const auto darkPixels = [&img](const QRect& r) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += qGray(img.pixel(x, y)) < 60;
+        return n;
+    };
+    const QRect box0 = grid.view.checkBoxRect(0, 2);
+    ASSERT_FALSE(box0.isEmpty());
+    EXPECT_GT(darkPixels(box0.adjusted(2, 2, -2, -2)), 5);
+
+    // Row numbers: 1 and 3 in the header face left of the columns.
+    EXPECT_GE(g.RowNumberWidth(), 19);
+    EXPECT_EQ(img.pixel(2, item0.top() + 2), rgbOf(kButtonFace));
+
+    // The totals line: "Total 12.00", right-aligned from the top of its text
+    // box, exactly as the text drawn alone on the same face.
+    const QRect amountCell = grid.view.cellRect(2, 1);
+    const int totalsTop = amountCell.bottom() + 1;
+    const QRect textBox(amountCell.left() + 3, totalsTop + 3, amountCell.width() - 6, g.DefaultRowHeight() - 3);
+    QImage expected(textBox.size(), QImage::Format_RGB32);
+    expected.fill(toQColor(kButtonFace));
+    {
+        QPainter p(&expected);
+        p.setFont(g.Font());
+        p.setPen(toQColor(grid.view.ForeColorHdr()));
+        p.drawText(QRect(QPoint(0, 0), textBox.size()), Qt::AlignRight | Qt::AlignTop, QStringLiteral("Total 12.00"));
+    }
+    const QImage actual = img.copy(textBox);
+    int differing = 0;
+    for (int y = 0; y < textBox.height() - 1; ++y)
+        for (int x = 0; x < textBox.width(); ++x)
+            differing += actual.pixel(x, y) != expected.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(g.TotalsLineText(grid.amount), QStringLiteral("Total 12.00"));
+}
+
+TEST(GridViewPainting, SelectedRowTakesTheSelectionColourAndPaintingFollowsTheRedrawSwitch)
+{
+    PaintedGrid grid;
+    GridModel& g = *grid.view.model();
+    g.RowColSet(2, -1);
+    QImage img = shot(grid.view);
+    const QRect cell = grid.view.cellRect(2, 1);
+    EXPECT_EQ(img.pixel(cell.left() + 5, cell.center().y()), rgbOf(g.BackColorSel()));
+
+    // While Redraw is off the picture stays as it was.
+    g.setRedraw(false);
+    g.setRowSelected(2, false);
+    g.setBackColorSel(0x0000FF);
+    img = shot(grid.view);
+    EXPECT_EQ(img.pixel(cell.left() + 5, cell.center().y()), rgbOf(SysColor(kColorHighlight)));
+    g.setRedraw(true);
+    img = shot(grid.view);
+    EXPECT_EQ(img.pixel(cell.left() + 5, cell.center().y()), rgbOf(0xEDEBE0));
+}
+
+TEST(GridViewPainting, EmptyGridPaintsCaptionAndHeadersAndAsksForRowData)
+{
+    GridView view;
+    GridModel& g = *view.model();
+    view.ReadProperties(PropertyBag());
+    g.setCaption(QStringLiteral("Parties"));
+    g.AddColumn(QStringLiteral("Name"), 1500);
+    view.resize(300, 150);
+    view.show();
+    QSignalSpy rowData(&view, &GridView::RequestRowData);
+    g.setRedraw(true);
+    const QImage img = shot(view);
+    ASSERT_GE(rowData.count(), 1);
+    EXPECT_EQ(rowData.last().at(0).toInt(), -1);
+    // Below the header the surface shows the background colour only.
+    EXPECT_EQ(img.pixel(150, g.HeaderBottom() + 20), rgbOf(g.BackColorBkg()));
+    EXPECT_NE(img.pixel(150, g.CaptionHeight() / 2), rgbOf(g.BackColorBkg()));
+}
+
+// ---- stored settings and schemes -------------------------------------------------
+
+TEST(GridViewSettings, AbsentKeysTakeTheStoredDefaultsAndANewGridItsStartingValues)
+{
+    GridView stored;
+    stored.ReadProperties(PropertyBag());
+    EXPECT_FALSE(stored.model()->AllowColumnResizing());
+    EXPECT_TRUE(stored.ShowRowNumbersVary());
+    EXPECT_EQ(stored.EditTrigger(), 52);
+    EXPECT_EQ(stored.ThemeStyle(), 2);
+    EXPECT_EQ(stored.ThemeColor(), 6);
+    EXPECT_EQ(stored.FreezeAtCol(), -1);
+    EXPECT_EQ(stored.GridColor(), 0xC0C0C0u);
+    EXPECT_EQ(stored.model()->FontHeader(), stored.model()->Font());
+    EXPECT_FALSE(stored.model()->Redraw());
+
+    GridView placed;
+    placed.InitProperties();
+    EXPECT_TRUE(placed.model()->AllowColumnResizing());
+    EXPECT_FALSE(placed.ShowRowNumbersVary());
+}
+
+TEST(GridViewSettings, BuiltInSchemeReplacesStoredColoursAndCustomKeepsThem)
+{
+    struct Case {
+        int scheme;
+        OleColor backColorSel;
+        OleColor foreColorSel;
+        OleColor gridColor;
+    };
+    const Case cases[] = {
+        {0, 0xC56A31, 0xFFFFFF, 0xF9BE96},
+        {1, 0xBFB4B2, 0x000000, 0xAB9B9B},
+        {4, 0x37748E, 0xE1EEF9, 0x629FB9},
+        {5, 0x123456, 0x654321, 0x010203},  // custom: the stored colours stay
+        {6, 0x123456, 0x654321, 0x010203},  // no visual styles here: as custom
+    };
+    for (const Case& c : cases) {
+        PropertyBag bag;
+        bag.write(QStringLiteral("ThemeColor"), c.scheme);
+        bag.write(QStringLiteral("BackColorSel"), 0x123456);
+        bag.write(QStringLiteral("ForeColorSel"), 0x654321);
+        bag.write(QStringLiteral("GridColor"), 0x010203);
+        GridView v;
+        v.ReadProperties(bag);
+        EXPECT_EQ(v.model()->BackColorSel(), c.backColorSel) << c.scheme;
+        EXPECT_EQ(v.ForeColorSel(), c.foreColorSel) << c.scheme;
+        EXPECT_EQ(v.GridColor(), c.gridColor) << c.scheme;
+    }
+
+    // A gradient selection bar gives scheme 0 the window-text colour for
+    // selected text; the custom colours take new values only under scheme 5.
+    GridView v;
+    v.ReadProperties(PropertyBag());
+    v.setFocusRowHighlightStyle(1);
+    v.setThemeColor(0);
+    EXPECT_EQ(v.ForeColorSel(), 0x80000008u);
+    v.setThemeCustomColorFrom(0x112233);
+    EXPECT_EQ(v.ThemeCustomColorFrom(), 0xFCE1CBu);
+    v.setThemeColor(5);
+    v.setThemeCustomColorFrom(0x112233);
+    EXPECT_EQ(v.ThemeCustomColorFrom(), 0x112233u);
+}
+
+TEST(GridViewSettings, SavedSettingsReadBackAndDefaultsAreLeftOutUnlessAlwaysStored)
+{
+    GridView v;
+    v.ReadProperties(PropertyBag());
+    v.setThemeColor(5);
+    v.setThemeStyle(7);
+    v.setGridLines(-2);
+    v.setFreezeAtCol(1);
+    v.model()->setCaption(QStringLiteral("Bills"));
+    PropertyBag bag;
+    v.WriteProperties(bag);
+    EXPECT_TRUE(bag.contains(QStringLiteral("Appearance")));
+    EXPECT_TRUE(bag.contains(QStringLiteral("ShowRowNumbersVary")));
+    EXPECT_TRUE(bag.contains(QStringLiteral("Font")));
+    EXPECT_FALSE(bag.contains(QStringLiteral("EditTrigger")));
+    EXPECT_FALSE(bag.contains(QStringLiteral("GridColor")));
+
+    GridView back;
+    back.ReadProperties(bag);
+    EXPECT_EQ(back.ThemeStyle(), 7);
+    EXPECT_EQ(back.GridLines(), 2);  // read as an absolute value
+    EXPECT_EQ(back.FreezeAtCol(), 1);
+    EXPECT_EQ(back.model()->Caption(), QStringLiteral("Bills"));
+    EXPECT_EQ(back.ThemeColor(), 5);
+}
+
+TEST(GridViewSettings, PropertyChangesReachTheHostUnderTheirStoredKeys)
+{
+    GridView v;
+    QSignalSpy changed(&v, &GridView::propertyChanged);
+    v.setFocusRowHighlight(false);
+    v.setFocusRectHide(true);
+    v.model()->setRowCheckBoxes(true);
+    QStringList keys;
+    for (const auto& args : changed)
+        keys << args.at(0).toString();
+    EXPECT_EQ(keys, (QStringList{"FullRowSelect", "HideSelection", "CheckBoxes"}));
+    changed.clear();
+    v.setThemeColor(v.ThemeColor());  // the same value does nothing
+    EXPECT_EQ(changed.count(), 0);
+}
+
+// ---- scrolling ------------------------------------------------------------------------
+
+void wheel(QWidget* target, int delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QPointF pos(target->width() / 2.0, target->height() / 2.0);
+    QWheelEvent event(pos, target->mapToGlobal(pos), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &event);
+}
+
+struct ScrollGrid {
+    GridView view;
+    ScrollGrid()
+    {
+        GridModel& g = *view.model();
+        view.ReadProperties(PropertyBag());
+        for (int c = 0; c < 6; ++c)
+            g.AddColumn(QStringLiteral("C%1").arg(c), 1500);
+        for (int r = 0; r < 200; ++r)
+            g.AddRow(QStringLiteral("%1\tb\tc\td\te\tf").arg(r));
+        view.show();
+        g.setRedraw(true);
+        // Ten rows of room under the header; narrower than the columns.
+        const int frame = view.height() - view.viewport()->height();
+        view.resize(300, g.HeaderBottom() + 10 * g.DefaultRowHeight() + frame + view.horizontalScrollBar()->sizeHint().height());
+        g.Refresh();
+    }
+};
+
+TEST(GridViewScrolling, WheelMovesThreeRowsCtrlWheelOneColumnAndScrollOnlyOnChange)
+{
+    ScrollGrid grid;
+    GridView& v = grid.view;
+    ASSERT_TRUE(v.IsBarShown(1));
+    ASSERT_TRUE(v.IsBarShown(0));
+    EXPECT_EQ(v.GetBarMax(1), 200 - (v.viewport()->height() - v.HeaderBottom()) / v.model()->DefaultRowHeight());
+    QSignalSpy scrolled(&v, &GridView::Scroll);
+
+    wheel(v.viewport(), -120);
+    EXPECT_EQ(v.GetBarPos(1), 3);
+    EXPECT_EQ(scrolled.count(), 1);
+    shot(v);
+    EXPECT_EQ(v.model()->RowFirstVisible(), 3);
+
+    wheel(v.viewport(), 120);
+    EXPECT_EQ(v.GetBarPos(1), 0);
+    EXPECT_EQ(scrolled.count(), 2);
+    wheel(v.viewport(), 120);  // already at the top: nothing moves, no event
+    EXPECT_EQ(v.GetBarPos(1), 0);
+    EXPECT_EQ(scrolled.count(), 2);
+
+    wheel(v.viewport(), -120, Qt::ControlModifier);
+    EXPECT_EQ(v.FirstScrolledColumn(), 1);
+    EXPECT_EQ(v.GetBarPos(1), 0);
+    EXPECT_EQ(scrolled.count(), 3);
+    const QImage img = shot(v);
+    Q_UNUSED(img);
+    EXPECT_TRUE(v.cellRect(0, 0).isEmpty());  // scrolled out to the left
+    EXPECT_EQ(v.cellRect(0, 1).left(), v.RowNumberWidth());
+
+    // A hidden row is stepped over; the last page stops at the bar's maximum.
+    v.model()->setRowVisible(4, false);
+    v.ScrollBy(1, 1);
+    v.ScrollBy(1, 1);
+    v.ScrollBy(1, 1);
+    v.ScrollBy(1, 1);
+    EXPECT_EQ(v.GetBarPos(1), 5);
+    v.ScrollBy(1, 7);
+    const int bottom = v.GetBarPos(1);
+    EXPECT_EQ(bottom, v.GetBarMax(1));
+    const int before = static_cast<int>(scrolled.count());
+    v.ScrollBy(1, 1);
+    EXPECT_EQ(v.GetBarPos(1), bottom);
+    EXPECT_EQ(scrolled.count(), before);
+}
+
+TEST(GridViewScrolling, MakingAFarRowCurrentBringsItIntoView)
+{
+    ScrollGrid grid;
+    GridView& v = grid.view;
+    v.model()->RowColSet(150, -1);
+    shot(v);
+    EXPECT_LE(v.model()->RowFirstVisible(), 150);
+    EXPECT_GE(v.model()->RowLastVisible(), 150);
+    EXPECT_GE(v.RowTop(150), v.HeaderBottom());
+    v.model()->RowColSet(2, -1);
+    EXPECT_EQ(v.GetBarPos(1), 2);
+}
+
+TEST(GridViewScrolling, MouseEnterAndLeaveAreRaisedOnce)
+{
+    PaintedGrid grid;
+    QSignalSpy entered(&grid.view, &GridView::MouseEnter);
+    QSignalSpy left(&grid.view, &GridView::MouseLeave);
+    QTest::mouseMove(grid.view.viewport(), QPoint(40, 60));
+    QTest::mouseMove(grid.view.viewport(), QPoint(50, 70));
+    EXPECT_EQ(entered.count(), 1);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&grid.view, &leave);
+    QApplication::sendEvent(&grid.view, &leave);
+    EXPECT_EQ(left.count(), 1);
+}
+
+// ---- tool tips --------------------------------------------------------------------------
+
+TEST(GridViewToolTips, AClippedCellShowsItsWholeTextAndACellThatFitsShowsNone)
+{
+    GridView v;
+    GridModel& g = *v.model();
+    v.ReadProperties(PropertyBag());
+    g.AddColumn(QStringLiteral("Name"), 900);
+    g.AddColumn(QStringLiteral("Done"), 600, 4, GridColType::CheckBox);
+    g.AddRow(QStringLiteral("A rather long party name\t1"));
+    g.AddRow(QStringLiteral("Ok\t0"));
+    v.resize(300, 200);
+    v.show();
+    g.setRedraw(true);
+    shot(v);
+
+    EXPECT_TRUE(v.CellTextClipped(0, 0));
+    EXPECT_FALSE(v.CellTextClipped(1, 0));
+    EXPECT_FALSE(v.CellTextClipped(0, 1));  // check boxes never show a tip
+
+    v.ShowCellToolTip(1, 0);
+    EXPECT_FALSE(v.toolTipWindow()->isVisible());
+    v.ShowCellToolTip(0, 0);
+    auto* tip = static_cast<GridToolTipWindow*>(v.toolTipWindow());
+    ASSERT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->text(), QStringLiteral("A rather long party name"));
+    EXPECT_GT(tip->width(), g.ColWidthPixels(0));
+    EXPECT_EQ(tip->pos(), v.viewport()->mapToGlobal(QPoint(v.RowNumberWidth(), v.RowTop(0))));
+
+    // A wheel notch or a press hides it.
+    v.HideToolTip();
+    EXPECT_FALSE(tip->isVisible());
+}
+
+TEST(GridViewToolTips, RestingTheMouseOnAClippedCellShowsTheTipWithoutBlocking)
+{
+    GridView v;
+    GridModel& g = *v.model();
+    v.ReadProperties(PropertyBag());
+    g.AddColumn(QStringLiteral("Name"), 900);
+    g.AddRow(QStringLiteral("A rather long party name"));
+    g.AddRow(QStringLiteral("Ok"));
+    v.resize(300, 200);
+    v.show();
+    g.setRedraw(true);
+    shot(v);
+    QWidget* tip = v.toolTipWindow();
+
+    // After a press the next resting place shows no tip.
+    QTest::mousePress(v.viewport(), Qt::LeftButton, {}, v.cellRect(1, 0).center());
+    QTest::mouseRelease(v.viewport(), Qt::LeftButton, {}, v.cellRect(1, 0).center());
+    QTest::mouseMove(v.viewport(), v.cellRect(0, 0).center());
+    QTest::qWait(1700);
+    EXPECT_FALSE(tip->isVisible());
+
+    QTest::mouseMove(v.viewport(), v.cellRect(1, 0).center());
+    QTest::mouseMove(v.viewport(), v.cellRect(0, 0).center());
+    EXPECT_FALSE(tip->isVisible());  // not before the delay
+    EXPECT_TRUE(testing::waitUntil([tip] { return tip->isVisible(); }, 3000));
+
+    QTest::mouseMove(v.viewport(), v.cellRect(1, 0).center());
+    EXPECT_FALSE(tip->isVisible());
+}
+
+}  // namespace
+}  // namespace corvane
