@@ -5,6 +5,12 @@ list(APPEND controls_sources
   buttonproperties.cpp
   imagepaint.cpp
   memdc.cpp
+  menudata.cpp
+  menudrawing.cpp
+  menuitempainter.cpp
+  menupictures.cpp
+  menupreparation.cpp
+  menutags.cpp
   propertybag.cpp
   syscolor.cpp
   textboxcounts.cpp
@@ -12,6 +18,7 @@ list(APPEND controls_sources
 list(APPEND controls_ui_sources
   button.cpp
   buttonpaint.cpp
+  ownerdrawmenus.cpp
   progresscircle.cpp
   textboxwrapper.cpp
 )

@@ -1,5 +1,7 @@
 #include "shell/mainframe.h"
 
+#include "controls/menupictures.h"
+#include "controls/ownerdrawmenus.h"
 #include "platform/installationsettings.h"
 #include "shell/brandingpicture.h"
 #include "shell/companyrecords.h"
@@ -88,6 +90,7 @@ MainFrame::MainFrame(Session& session, WindowRegistry& registry, QWidget* parent
     resize(1024, 700);
 
     buildMenus();
+    SetOwnerDrawMenus(this, MainMenuPictures());  // Images1: the menu pictures
     session_.BuildStamp = kBuildStamp;
     loadBackgroundPicture();
     Disale();
