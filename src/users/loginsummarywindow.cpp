@@ -37,10 +37,11 @@ LoginSummaryWindow::LoginSummaryWindow(Session& session, QWidget* parent) : QWid
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* heading = headingLabel(this, QStringLiteral("LOGIN SUMMARY"));
-    txtSearch_ = namedControl<QLineEdit>(this, "txtSearch");
-    txtSearch_->setText(kSearchUserPlaceholder);
+    // The date pickers come first in the tab order: entering the search box empties it.
     dtpFromDate_ = boxDatePicker(this, "dtpFromDate");
     dtpToDate_ = boxDatePicker(this, "dtpToDate");
+    txtSearch_ = namedControl<QLineEdit>(this, "txtSearch");
+    txtSearch_->setText(kSearchUserPlaceholder);
     dtpFromDate_->setDate(QDate::currentDate());
     dtpToDate_->setDate(QDate::currentDate());
     cmdOK_ = commandButton(this, "cmdOK", "&OK");

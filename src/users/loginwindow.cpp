@@ -89,8 +89,10 @@ void LoginWindow::logIn()
     case LoginStatus::UnknownUser:
         information(this, QStringLiteral("Login Info"), QStringLiteral("Invalid Password"));
         txtPassword_->setFocus();
-        if (txtUserName_->text().isEmpty() || txtPassword_->text().isEmpty())
+        if (txtUserName_->text().isEmpty() || txtPassword_->text().isEmpty()) {
             information(this, QStringLiteral("ok"), QStringLiteral("Complete Information"));
+            txtPassword_->setFocus();  // back from the second box
+        }
         return;
     case LoginStatus::WrongPassword:
         information(this, QStringLiteral("Login Info"), QStringLiteral("Invalid Password"));
