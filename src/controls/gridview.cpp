@@ -417,7 +417,7 @@ void GridView::focusOutEvent(QFocusEvent* event)
 void GridView::changeEvent(QEvent* event)
 {
     QAbstractScrollArea::changeEvent(event);
-    if (event->type() == QEvent::ThemeChange || event->type() == QEvent::StyleChange) {
+    if (event->type() == QEvent::ThemeChange) {
         emit ThemeChanged();
         ApplyThemeColor(*model_, looks_);
         repaintGrid();

@@ -7,6 +7,7 @@
 
 #include "uidriver.h"
 
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -435,6 +436,177 @@ TEST(GridViewToolTips, RestingTheMouseOnAClippedCellShowsTheTipWithoutBlocking)
 
     QTest::mouseMove(v.viewport(), v.cellRect(1, 0).center());
     EXPECT_FALSE(tip->isVisible());
+}
+
+}  // namespace
+}  // namespace corvane
+
+namespace corvane {
+namespace {
+
+// ---- more painting details ------------------------------------------------------------
+
+TEST(GridViewPainting, FocusFrameRowNumbersAndFrozenColumns)
+{
+    PaintedGrid grid;
+    GridView& v = grid.view;
+    GridModel& g = *v.model();
+    // Style 1 frame without the row highlight: BackColorSel darkened by 50.
+    v.setFocusRowHighlight(false);
+    g.setBackColorSel(0xC56A31);
+    g.setFocusRectMode(2);
+    g.RowColSet(0, 1);
+    QImage img = shot(v);
+    const QRect cell = v.cellRect(0, 1);
+    EXPECT_EQ(img.pixel(cell.left() + 1, cell.center().y()), rgbOf(0x933800));
+    EXPECT_EQ(img.pixel(cell.center().x(), cell.top() + 2), rgbOf(0x933800));
+
+    // The row-number column follows the last row number on the page, or the
+    // number of rows; never narrower than 19 pixels.
+    EXPECT_EQ(g.RowNumberWidth(), 19);
+    for (int r = 0; r < 120; ++r)
+        g.AddRow(QStringLiteral("x\t1"));
+    shot(v);
+    const int paged = g.RowNumberWidth();
+    v.setShowRowNumbersVary(false);
+    shot(v);
+    EXPECT_GT(g.RowNumberWidth(), paged);  // "123" is wider than the page's last number
+
+    // Columns 0..1 frozen, the grid scrolled one column on: position 2 is not
+    // painted and the line after the frozen columns is twice as wide.
+    v.setFreezeAtCol(1);
+    v.resize(260, 220);
+    g.Refresh();
+    ASSERT_TRUE(v.IsBarShown(0));
+    v.SetBarPos(0, 3);
+    img = shot(v);
+    EXPECT_TRUE(v.cellRect(0, 2).isEmpty());
+    const QRect frozen = v.cellRect(0, 1);
+    const QRect scrolled = v.cellRect(0, 3);
+    EXPECT_EQ(scrolled.left(), frozen.right() + 1);
+    const int lineY = v.cellRect(2, 3).center().y();
+    const QRgb line = rgbOf(v.GridColor());
+    EXPECT_EQ(img.pixel(scrolled.left(), lineY), line);
+    EXPECT_EQ(img.pixel(scrolled.left() + 1, lineY), line);
+    EXPECT_NE(img.pixel(frozen.left() + 1, lineY), line);
+}
+
+TEST(GridViewPainting, ThemeChangeIsRaisedFromTheToolkitsEvent)
+{
+    GridView v;
+    QSignalSpy themed(&v, &GridView::ThemeChanged);
+    QEvent change(QEvent::ThemeChange);
+    QApplication::sendEvent(&v, &change);
+    EXPECT_EQ(themed.count(), 1);
+}
+
+TEST(GridViewPainting, WrapTextBreaksAfterNonLettersAndEndsALimitedTextWithAnEllipsis)
+{
+    QFont font;
+    const QFontMetrics fm(font);
+    const int threeChars = fm.horizontalAdvance(QStringLiteral("ABC"));
+    EXPECT_EQ(WrapText(font, QStringLiteral("ABCDEFGHIJ"), threeChars), QStringLiteral("ABCDEFGHIJ"));
+    EXPECT_EQ(WrapText(font, QStringLiteral("Net\r\nAmount"), 10000), QStringLiteral("Net Amount"));
+    // "Amount" is finished when "P" has joined it, so "P" is pending at the limit.
+    const int width = fm.horizontalAdvance(QStringLiteral("Amount P"));
+    EXPECT_EQ(WrapText(font, QStringLiteral("Net Amount Payable"), width, 2), QStringLiteral("Net\r\nAmou..."));
+    EXPECT_EQ(WrapText(font, QStringLiteral("Net Amount Payable"), width),
+              QStringLiteral("Net\r\nAmount\r\nPayable"));
+}
+
+TEST(GridViewPainting, AHundredThousandRowsPaintAsFastAsAHundred)
+{
+    const auto paintTime = [](int rows) {
+        GridView v;
+        GridModel& g = *v.model();
+        v.ReadProperties(PropertyBag());
+        g.setShowRowNumbers(true);
+        for (int c = 0; c < 8; ++c)
+            g.AddColumn(QStringLiteral("C%1").arg(c), 1200, 4, c == 1 ? GridColType::Numeric : GridColType::Text);
+        for (int r = 0; r < rows; ++r)
+            g.AddRow(QStringLiteral("%1\t%2\tname\tplace\tx\ty\tz\tw").arg(r).arg(r * 3));
+        v.resize(700, 500);
+        v.show();
+        g.setRedraw(true);
+        shot(v);
+        qint64 best = std::numeric_limits<qint64>::max();
+        for (int round = 0; round < 3; ++round) {
+            QElapsedTimer t;
+            t.start();
+            for (int i = 0; i < 20; ++i) {
+                v.ScrollBy(1, i % 2 == 0 ? 1 : 0);  // a line down, a line up
+                shot(v);
+            }
+            best = std::min(best, t.nsecsElapsed());
+        }
+        return best;
+    };
+    const qint64 small = paintTime(100);
+    const qint64 large = paintTime(100000);
+    ::testing::Test::RecordProperty("paint100rowsMicroseconds", static_cast<int>(small / 1000));
+    ::testing::Test::RecordProperty("paint100000rowsMicroseconds", static_cast<int>(large / 1000));
+    EXPECT_LT(large, 3 * small + 20'000'000) << "100 rows: " << small / 1e6 << " ms, 100,000 rows: " << large / 1e6
+                                             << " ms";
+}
+
+}  // namespace
+}  // namespace corvane
+
+namespace corvane {
+namespace {
+
+TEST(GridViewHitTesting, PointsMapToCaptionHeaderRowNumbersCellsAndTotals)
+{
+    PaintedGrid grid;
+    GridView& v = grid.view;
+    GridModel& g = *v.model();
+    shot(v);
+    const QRect cell = v.cellRect(2, 1);
+    struct Case {
+        QPoint at;
+        GridHit::Area area;
+        int row;
+        int colPos;
+    };
+    const Case cases[] = {
+        {{100, 2}, GridHit::Area::Caption, -1, -1},
+        {{cell.center().x(), g.HeaderBottom() - 2}, GridHit::Area::Header, -1, 1},
+        {{5, cell.center().y()}, GridHit::Area::RowNumber, 2, -1},
+        {cell.center(), GridHit::Area::Cell, 2, 1},
+        {{cell.center().x(), cell.bottom() + 4}, GridHit::Area::Totals, -1, 1},
+        {{cell.center().x(), v.viewport()->height() - 2}, GridHit::Area::None, -1, -1},
+    };
+    for (const Case& c : cases) {
+        const GridHit hit = v.hitTest(c.at);
+        EXPECT_EQ(hit.area, c.area) << c.at.x() << "," << c.at.y();
+        EXPECT_EQ(hit.row, c.row) << c.at.x() << "," << c.at.y();
+        EXPECT_EQ(hit.colPos, c.colPos) << c.at.x() << "," << c.at.y();
+    }
+    EXPECT_TRUE(v.checkBoxRect(0, 2).intersects(v.cellRect(0, 2)));
+    EXPECT_TRUE(v.checkBoxRect(0, 1).isEmpty());
+    EXPECT_TRUE(v.cellButtonRect(0, 1).isEmpty());
+}
+
+TEST(GridViewToolTips, ATextExactlyAsWideAsTheRoomShowsNoTipAndOnePixelMoreDoes)
+{
+    GridView v;
+    GridModel& g = *v.model();
+    v.ReadProperties(PropertyBag());
+    g.AddColumn(QStringLiteral("Code"), 1500);
+    g.AddColumn(QStringLiteral("Name"), 1500);
+    g.AddRow(QStringLiteral("x\tPurchase returns"));
+    v.resize(400, 200);
+    v.show();
+    g.setRedraw(true);
+    shot(v);
+    const QFontMetrics fm(g.Font());
+    const int pad = qRound(fm.horizontalAdvance(QStringLiteral("ABCDWXYZ")) / 14.0);
+    const int room = fm.horizontalAdvance(QStringLiteral("Purchase returns")) + 2 * pad;
+    g.setColWidth(1, static_cast<float>(room * 15));
+    ASSERT_EQ(g.ColWidthPixels(1), room);
+    EXPECT_FALSE(v.CellTextClipped(0, 1));
+    g.setColWidth(1, static_cast<float>((room - 1) * 15));
+    EXPECT_TRUE(v.CellTextClipped(0, 1));
 }
 
 }  // namespace
