@@ -177,7 +177,8 @@ void DateRangeBar::completeTypedDate(QLineEdit* box)
 {
     QDateEdit* picker = box == txtFromDate_ ? dtpFromDate_ : dtpToDate_;
     const DateCompletion completion =
-        CompleteDateEntry(box->text(), source_.fyStartYear, source_.fyEndYear, limitsOf(picker));
+        CompleteDateEntry(box->text(), source_.fyStartYear, source_.fyEndYear, limitsOf(picker),
+                          box == txtFromDate_ && fromKeepsTypedYear_);
     box->setText(completion.boxText);
     if (!completion.valid) {
         QMessageBox::information(window(), QString(), QStringLiteral("Date not valid!!!"));
@@ -207,7 +208,7 @@ void DateRangeBar::showEvent(QShowEvent* event)
 bool DateRangeBar::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == watchedWindow_) {
-        if (event->type() == QEvent::KeyPress &&
+        if (escClosesWindow_ && event->type() == QEvent::KeyPress &&
             static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
             watchedWindow_->close();
             return true;

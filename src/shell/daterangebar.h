@@ -48,6 +48,13 @@ public:
     /// Both dates to the latest entry date of the source's transaction type.
     void maxtypedaterecord();
 
+    /// The interest calculators' from-date box takes a typed full date within
+    /// the year whole, with its own year (see CompleteDateEntry).
+    void setFromDateKeepsTypedYear(bool keep) { fromKeepsTypedYear_ = keep; }
+    /// For windows whose Esc first hides a panel of their own: the bar then
+    /// leaves Esc to the window (the close button still closes it).
+    void setEscClosesWindow(bool closes) { escClosesWindow_ = closes; }
+
     /// The period the window uses: the pickers' dates.
     [[nodiscard]] QDate fromDate() const;
     [[nodiscard]] QDate toDate() const;
@@ -84,6 +91,8 @@ private:
     QPushButton* cmdOK_;
     QPushButton* cmdclose_;
     QWidget* watchedWindow_ = nullptr;
+    bool fromKeepsTypedYear_ = false;
+    bool escClosesWindow_ = true;
 };
 
 }  // namespace corvane

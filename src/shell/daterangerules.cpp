@@ -29,6 +29,7 @@ int readDigits(const QString& part, int maxDigits)
 struct DayMonth {
     int day = 0;
     int month = 0;
+    int year = 0;  ///< the typed year, 0 when none was typed
 };
 
 // Day before month, "-" or "/" between the parts, an optional year of two or
@@ -60,13 +61,14 @@ std::optional<DayMonth> readDayMonth(const QString& text)
     }
     if (!QDate(year, month, day).isValid())
         return std::nullopt;
-    return DayMonth{day, month};
+    return DayMonth{day, month, parts.size() == 3 ? year : 0};
 }
 
 }  // namespace
 
 DateCompletion CompleteDateEntry(const QString& typed, const QString& fyStartYear,
-                                 const QString& fyEndYear, const DateLimits& limits)
+                                 const QString& fyEndYear, const DateLimits& limits,
+                                 bool keepTypedYear)
 {
     DateCompletion result;
     result.boxText = typed;
@@ -75,9 +77,18 @@ DateCompletion CompleteDateEntry(const QString& typed, const QString& fyStartYea
     if (!dayMonth)
         return result;
 
-    QDate date(fyStartYear.toInt(), dayMonth->month, dayMonth->day);
-    if (!limits.contains(date))
-        date = QDate(fyEndYear.toInt(), dayMonth->month, dayMonth->day);
+    QDate date;
+    if (keepTypedYear) {
+        // The typed date whole when it lies within the limits, else the
+        // first year without a further test.
+        date = QDate(dayMonth->year, dayMonth->month, dayMonth->day);
+        if (!limits.contains(date))
+            date = QDate(fyStartYear.toInt(), dayMonth->month, dayMonth->day);
+    } else {
+        date = QDate(fyStartYear.toInt(), dayMonth->month, dayMonth->day);
+        if (!limits.contains(date))
+            date = QDate(fyEndYear.toInt(), dayMonth->month, dayMonth->day);
+    }
     if (!date.isValid())  // 29-02 in a financial year without a leap day
         return result;
     result.valid = true;

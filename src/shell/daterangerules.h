@@ -46,8 +46,13 @@ struct DateCompletion {
 /// first year (or do not exist in it: 29-02). The second year is not tested
 /// against the limits: the picker refuses such a date, the box still shows it.
 /// Years are the session's four-digit texts.
+///
+/// With `keepTypedYear` (the interest calculators' from-date), a typed full
+/// date that lies within `limits` is taken whole, with its own year; any
+/// other gets `fyStartYear` alone.
 [[nodiscard]] DateCompletion CompleteDateEntry(const QString& typed, const QString& fyStartYear,
-                                               const QString& fyEndYear, const DateLimits& limits);
+                                               const QString& fyEndYear, const DateLimits& limits,
+                                               bool keepTypedYear = false);
 
 /// The company option OT15, compared exactly (letter case counts).
 enum class DefaultDateChoice {

@@ -6,11 +6,18 @@
 
 namespace corvane {
 
+JsonValue::JsonValue() = default;
+JsonValue::JsonValue(const JsonValue&) = default;
+JsonValue::JsonValue(JsonValue&&) noexcept = default;
+JsonValue& JsonValue::operator=(const JsonValue&) = default;
+JsonValue& JsonValue::operator=(JsonValue&&) noexcept = default;
+JsonValue::~JsonValue() = default;
+
 const JsonValue* JsonValue::member(const QString& key) const
 {
-    for (const auto& [name, value] : members)
-        if (name == key)
-            return &value;
+    for (const JsonMember& m : members)
+        if (m.key == key)
+            return &m.value;
     return nullptr;
 }
 
@@ -117,7 +124,7 @@ private:
                 fail(QStringLiteral("duplicate key '%1'").arg(key));
             JsonValue value = ParseJsonValue(depth);
             seen.insert(key);
-            object.members.emplace_back(std::move(key), std::move(value));
+            object.members.push_back({std::move(key), std::move(value)});
         }
         return object;
     }

@@ -18,10 +18,11 @@
 #include <QString>
 
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace corvane {
+
+struct JsonMember;
 
 /// One value read from JSON text, of any kind, nested to any depth.
 struct JsonValue {
@@ -32,7 +33,15 @@ struct JsonValue {
     double number = 0;                                   ///< Number
     QString text;                                        ///< String
     std::vector<JsonValue> items;                        ///< Array, in text order
-    std::vector<std::pair<QString, JsonValue>> members;  ///< Object, in text order; keys unique
+    std::vector<JsonMember> members;                     ///< Object, in text order; keys unique
+
+    // Declared here and defined where JsonMember is complete.
+    JsonValue();
+    JsonValue(const JsonValue&);
+    JsonValue(JsonValue&&) noexcept;
+    JsonValue& operator=(const JsonValue&);
+    JsonValue& operator=(JsonValue&&) noexcept;
+    ~JsonValue();
 
     [[nodiscard]] bool isNull() const { return type == Type::Null; }
     [[nodiscard]] bool isArray() const { return type == Type::Array; }
@@ -40,6 +49,12 @@ struct JsonValue {
     /// The value of an object's member; keys compare exactly (letter case
     /// counts). Null when there is no such member or this is no object.
     [[nodiscard]] const JsonValue* member(const QString& key) const;
+};
+
+/// One member of an object: its key and its value.
+struct JsonMember {
+    QString key;
+    JsonValue value;
 };
 
 /// Reads the object or array that `text` holds (whitespace before it is

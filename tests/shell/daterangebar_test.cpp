@@ -199,6 +199,32 @@ TEST_F(DateRangeBarTest, EscAndCloseButtonCloseTheWindow)
     load();
     testing::click(testing::control<QPushButton>(window_.get(), "cmdclose"));
     EXPECT_FALSE(window_->isVisible());
+
+    // A window with a panel of its own handles Esc itself.
+    bar_->setEscClosesWindow(false);
+    load();
+    pressKey(box("txtToDate"), Qt::Key_Escape);
+    EXPECT_TRUE(window_->isVisible());
+}
+
+TEST_F(DateRangeBarTest, AnInterestFromDateKeepsItsTypedYear)
+{
+    bar_->setFromDateKeepsTypedYear(true);
+    load();
+    for (const char* name : {"txtFromDate", "txtToDate"}) {
+        QLineEdit* edit = box(name);
+        edit->setFocus();
+        edit->clear();
+        typeText(edit, "15-02-2024");
+        pressKey(edit, Qt::Key_Return);
+    }
+    EXPECT_EQ(bar_->fromDate(), QDate(2024, 2, 15));
+    EXPECT_EQ(bar_->toDate(), QDate(2024, 2, 15));  // by the ordinary rule: 2023 lies outside
+    box("txtFromDate")->clear();
+    typeText(box("txtFromDate"), "15-02-2025");
+    pressKey(box("txtFromDate"), Qt::Key_Return);
+    EXPECT_EQ(box("txtFromDate")->text(), "15-02-2023");  // outside: the first year, refused by the picker
+    EXPECT_EQ(bar_->fromDate(), QDate(2024, 2, 15));
 }
 
 TEST(DateRangeSource, ReadsTheCompanyAndIgnoresWhatIsMissing)

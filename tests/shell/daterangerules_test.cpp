@@ -56,6 +56,26 @@ TEST(DateRangeRules, ShortYearTakesTheSecondYearWithoutTestingIt)
     EXPECT_FALSE(shortYear.contains(done.date));
 }
 
+TEST(DateRangeRules, InterestFromDateKeepsATypedYearInsideTheLimits)
+{
+    struct Case {
+        const char* typed;
+        QDate date;
+    };
+    const Case cases[] = {
+        {"15-02-2024", QDate(2024, 2, 15)},  // inside: taken whole
+        {"15-06-2019", QDate(2023, 6, 15)},  // outside: the first year
+        {"15-02", QDate(2023, 2, 15)},       // no year: the first year, not tested again
+        {"29-02", {}},                       // no 29-02 in 2023
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const DateCompletion done = CompleteDateEntry(c.typed, "2023", "2024", kFy2023, true);
+        EXPECT_EQ(done.valid, c.date.isValid());
+        EXPECT_EQ(done.date, c.date);
+    }
+}
+
 TEST(DateRangeRules, KeyFilterLetsDigitsAndSeparatorsThrough)
 {
     for (QChar c : QStringLiteral("0123456789-./"))

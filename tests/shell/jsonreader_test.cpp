@@ -18,9 +18,9 @@ TEST(JsonReader, ArrayOfObjectsKeepsOrderAndKinds)
     const JsonValue& first = result->items[0];
     ASSERT_TRUE(first.isObject());
     ASSERT_EQ(first.members.size(), 3u);
-    EXPECT_EQ(first.members[0].first, "Title");
-    EXPECT_EQ(first.members[1].first, "Version");
-    EXPECT_EQ(first.members[2].first, "Link");
+    EXPECT_EQ(first.members[0].key, "Title");
+    EXPECT_EQ(first.members[1].key, "Version");
+    EXPECT_EQ(first.members[2].key, "Link");
     EXPECT_EQ(first.member("Title")->text, "GST update");
     EXPECT_EQ(first.member("Version")->type, Type::Number);
     EXPECT_DOUBLE_EQ(first.member("Version")->number, 12.5);
@@ -56,13 +56,13 @@ TEST(JsonReader, KeysLoseTheirBlanks)
     const auto result = ParseJson(QStringLiteral(R"({"my key": 1, 'other  key' : 2, plain key: 3})"));
     ASSERT_TRUE(result);
     ASSERT_EQ(result->members.size(), 3u);
-    EXPECT_EQ(result->members[0].first, "mykey");
-    EXPECT_EQ(result->members[1].first, "otherkey");
-    EXPECT_EQ(result->members[2].first, "plainkey");
+    EXPECT_EQ(result->members[0].key, "mykey");
+    EXPECT_EQ(result->members[1].key, "otherkey");
+    EXPECT_EQ(result->members[2].key, "plainkey");
     // A ":" or a quote of the other kind inside quotes belongs to the key.
     const auto odd = ParseJson(QStringLiteral(R"({"a:b'c": 1})"));
     ASSERT_TRUE(odd);
-    EXPECT_EQ(odd->members[0].first, "a:b'c");
+    EXPECT_EQ(odd->members[0].key, "a:b'c");
 }
 
 TEST(JsonReader, StringEscapes)
