@@ -2,6 +2,7 @@
 // small trading businesses. The program takes no arguments; it works on the
 // installation folder it lies in.
 
+#include "company/companywindows.h"
 #include "shell/entryroutine.h"
 #include "shell/mainframe.h"
 #include "shell/session.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
     corvane::WindowRegistry registry;
     corvane::registerShellWindows(registry, session);
     corvane::registerUserWindows(registry, session);
+    corvane::registerCompanyWindows(registry, session);
     const int status = corvane::runEntryRoutine(QApplication::applicationDirPath(), session, [&session, &registry] {
         // The splash hands over to the main frame and the company list inside it.
         auto* frame = new corvane::MainFrame(session, registry);
