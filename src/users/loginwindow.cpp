@@ -8,6 +8,7 @@
 #include "shell/windowregistry.h"
 #include "users/loginservice.h"
 #include "users/menurights.h"
+#include "users/windowparts.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -45,6 +46,7 @@ LoginWindow::LoginWindow(Session& session, WindowRegistry& registry, std::functi
     txtUserName_->setObjectName(QStringLiteral("txtUserName"));
     txtPassword_ = new QLineEdit(QStringLiteral("Enter Password"), this);
     txtPassword_->setObjectName(QStringLiteral("txtPassword"));
+    maskWithStars(txtPassword_);
     id_ = new QLineEdit(this);
     id_->setObjectName(QStringLiteral("id"));
     id_->hide();

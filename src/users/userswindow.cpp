@@ -64,6 +64,7 @@ UsersWindow::UsersWindow(Session& session, QWidget* parent) : QWidget(parent), s
     txtPassword_ = new QLineEdit(fraUser_);
     txtPassword_->setObjectName(QStringLiteral("txtPassword"));
     txtPassword_->setEchoMode(QLineEdit::Password);
+    maskWithStars(txtPassword_);
     lblShow_ = new QLabel(QStringLiteral("Show Password"), fraUser_);
     lblShow_->setObjectName(QStringLiteral("lblShow"));
     auto* form = new QFormLayout(fraUser_);

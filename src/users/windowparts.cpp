@@ -2,6 +2,7 @@
 
 #include "controls/button.h"
 
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace corvane {
@@ -13,6 +14,11 @@ Button* commandButton(QWidget* parent, const char* name, const char* caption)
     button->setCaption(QLatin1String(caption));
     button->setMinimumSize(100, 30);
     return button;
+}
+
+void maskWithStars(QLineEdit* box)
+{
+    box->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
 }
 
 void informationBox(QWidget* parent, const QString& text)

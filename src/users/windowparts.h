@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QLineEdit;
 class QWidget;
 
 namespace corvane {
@@ -12,6 +13,9 @@ class Button;
 
 /// A command button named `name` showing `caption` ("&" marks the access key).
 [[nodiscard]] Button* commandButton(QWidget* parent, const char* name, const char* caption);
+
+/// Shows a password box's text, once masked, as "*" characters.
+void maskWithStars(QLineEdit* box);
 
 /// An information box with an empty title.
 void informationBox(QWidget* parent, const QString& text);

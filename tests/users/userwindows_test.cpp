@@ -292,6 +292,18 @@ TEST_F(UserWindowsTest, UsersWindowAddsRaviWithHashesAndUpdatesWithoutAPassword)
     EXPECT_EQ(position->count(), 2);  // CASHIER, then SUPER USER for a logged-in SUPER USER
     EXPECT_TRUE(in<QLabel>(window, "lblShow")->isVisibleTo(window));
 
+    // Delete in a fresh window deletes nobody and says nothing after the question.
+    QStringList asked;
+    answerNextMessageBox([&](QMessageBox* box) { asked << box->text(); }, QMessageBox::Yes);
+    QString said;
+    auto answered = answerNextMessageBox([&](QMessageBox* box) { said = box->text(); });
+    click(in(window, "cmdDelete"));
+    EXPECT_EQ(asked, QStringList({"Are You Sure To Delete User"}));
+    EXPECT_FALSE(*answered);  // still waiting: it answers the save's message below
+    EXPECT_EQ(count("SELECT count(*) FROM Users"), 1);
+    frame->activateWindow();  // the offscreen platform does not hand activation back after a box
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+
     click(cmdAdd);
     EXPECT_EQ(cmdAdd->Caption(), "&Save");
     ASSERT_TRUE(name->hasFocus());
@@ -302,8 +314,12 @@ TEST_F(UserWindowsTest, UsersWindowAddsRaviWithHashesAndUpdatesWithoutAPassword)
     pressKey(position, Qt::Key_Return);
     EXPECT_TRUE(password->hasFocus());
     typeText(password, "ravi@123");
-    QString said;
-    auto answered = answerNextMessageBox([&](QMessageBox* box) { said = box->text(); });
+    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+    QTest::mouseClick(in<QLabel>(window, "lblShow"), Qt::LeftButton);
+    EXPECT_EQ(password->echoMode(), QLineEdit::Normal);  // "Show Password"
+    EXPECT_TRUE(name->hasFocus());
+    password->setFocus();
+    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
     click(cmdAdd);
     ASSERT_TRUE(waitUntil([&] { return *answered; }));
     EXPECT_EQ(said, "New User has been Added");
