@@ -10,6 +10,8 @@
 #include "uidriver.h"
 
 #include <QCheckBox>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -230,6 +232,42 @@ TEST_F(HomeWindowsTest, KeysOpenTheDiaryAndTheLogBookAndF1ClosesTheCompany)
     EXPECT_TRUE(frame->menu("File")->menuAction()->isVisible());
 }
 
+/// Collects the addresses handed to the web browser.
+class BrowserSpy : public QObject {
+    Q_OBJECT
+public:
+    BrowserSpy()
+    {
+        for (const char* scheme : {"http", "https", "file"})
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~BrowserSpy() override
+    {
+        for (const char* scheme : {"http", "https", "file"})
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+    QStringList opened;
+
+public slots:
+    void open(const QUrl& url) { opened << url.toString(); }
+};
+
+TEST_F(HomeWindowsTest, WebsiteAndLiveChatOpenTheBrandingAddressesOnlyWhenSet)
+{
+    BrowserSpy browser;
+    session.PackageDb->execute("UPDATE Develop SET OM2 = NULL, OM3 = 'https://chat.example.com/'");
+    HomePanelWindow* panel = openPanel();
+    const auto buttons = panel->findChildren<QPushButton*>("cmdSupport");
+    hover(control<QFrame>(panel, "fraNavigation"), QPoint(2, 20));
+    ASSERT_TRUE(waitUntil([&] { return buttons[0]->isVisible(); }));
+    click(buttons[0]);  // Website: no address, nothing happens
+    EXPECT_TRUE(browser.opened.isEmpty());
+    click(buttons[2]);  // Live Chat
+    EXPECT_EQ(browser.opened, QStringList({"https://chat.example.com/"}));
+    click(buttons[3]);  // Feedback
+    EXPECT_NE(registry.window("frmFeedbackRating"), nullptr);
+}
+
 // ---- diary window ------------------------------------------------------------
 
 TEST_F(HomeWindowsTest, DiarySavedTwiceForTodayReopensWithTheSecondText)
@@ -279,3 +317,5 @@ TEST_F(HomeWindowsTest, DiarySaveFailureKeepsTheText)
 
 }  // namespace
 }  // namespace corvane
+
+#include "homewindows_test.moc"
