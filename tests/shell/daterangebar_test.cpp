@@ -70,6 +70,8 @@ TEST_F(DateRangeBarTest, EnterCompletesTypedDatesAndMovesOn)
     EXPECT_EQ(from->text(), "15-06-2023");
     EXPECT_EQ(picker("dtpFromDate")->date(), QDate(2023, 6, 15));
     EXPECT_TRUE(to->hasFocus());
+    // Entering a box selects its whole text, so typing replaces it.
+    EXPECT_TRUE(testing::waitUntil([&] { return to->selectedText() == "20-01-2024"; }));
 
     to->clear();
     typeText(to, "15.02");
