@@ -1,7 +1,6 @@
 #include "shell/whatsnewwindow.h"
 
-#include "controls/gridmodel.h"
-#include "controls/gridtablemodel.h"
+#include "controls/gridview.h"
 #include "platform/installationsettings.h"
 #include "shell/infobox.h"
 #include "shell/namedlabel.h"
@@ -12,11 +11,9 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableView>
 
 namespace corvane {
 
@@ -37,15 +34,10 @@ WhatsNewWindow::WhatsNewWindow(Session& session, QWidget* parent) : QWidget(pare
     day_->setCalendarPopup(true);
     day_->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
 
-    grid_ = new GridModel(this);
-    auto* view = new QTableView(this);
-    view->setObjectName(QStringLiteral("Grid"));
-    view->setModel(new GridTableModel(grid_, view));
-    view->horizontalHeader()->hide();
-    view->verticalHeader()->hide();
-    view->setShowGrid(false);
-    view->setWordWrap(true);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_ = new GridView(this);
+    view_->setObjectName(QStringLiteral("Grid"));
+    view_->InitProperties();
+    grid_ = view_->model();
 
     auto* refresh = new QPushButton(QStringLiteral("&Refresh"), this);
     refresh->setObjectName(QStringLiteral("cmdRefresh"));
@@ -61,7 +53,7 @@ WhatsNewWindow::WhatsNewWindow(Session& session, QWidget* parent) : QWidget(pare
     search->addWidget(day_);
     search->addWidget(refresh);
     layout->addLayout(search, 0, 1);
-    layout->addWidget(view, 1, 0, 1, 2);
+    layout->addWidget(view_, 1, 0, 1, 2);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(close);
@@ -83,6 +75,8 @@ void WhatsNewWindow::prepareGrid()
     grid_->AddColumn(QStringLiteral("Version"), 1200, 4, 0, QString(), QString(), 4);
     grid_->AddColumn(QString(), 6500, 4, 0, QString(), QString(), 4, true);
     grid_->setRedraw(true);
+    view_->setThemeStyle(5);
+    view_->setGridLines(0);
     grid_->setAllowWordWrap(true);
     grid_->setCacheIncrement(50);
     grid_->setMinRowHeight(30);

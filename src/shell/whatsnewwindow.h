@@ -15,6 +15,7 @@ class QDateEdit;
 namespace corvane {
 
 class GridModel;
+class GridView;
 
 class WhatsNewWindow : public QWidget {
     Q_OBJECT
@@ -36,7 +37,8 @@ private:
     Session& session_;
     QComboBox* period_ = nullptr;  ///< cboDays
     QDateEdit* day_ = nullptr;     ///< dtpDate
-    GridModel* grid_ = nullptr;    ///< Grid
+    GridView* view_ = nullptr;     ///< Grid
+    GridModel* grid_ = nullptr;    ///< its data
     bool placed_ = false;
 };
 

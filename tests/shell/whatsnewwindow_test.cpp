@@ -2,7 +2,7 @@
 // window registry: Refresh lists a fetched feed; a failed or empty reply
 // leaves both the list and the cache as they were.
 
-#include "controls/gridmodel.h"
+#include "controls/gridview.h"
 #include "installation.h"
 #include "localhttpserver.h"
 #include "shell/programdatabases.h"
@@ -105,6 +105,11 @@ TEST_F(WhatsNewWindowTest, RefreshListsAFeedOfTwoReleases)
     EXPECT_EQ(window->grid()->Rows(), 0);
     EXPECT_EQ(window->grid()->Cols(), 3);
     EXPECT_FALSE(window->grid()->ColumnHeaders());
+    auto* grid = control<GridView>(window, "Grid");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->model(), window->grid());
+    EXPECT_EQ(grid->ThemeStyle(), 5);
+    EXPECT_EQ(grid->GridLines(), 0);
 
     server.reply(200, kTwoReleases);
     EXPECT_EQ(refresh(window), "");
