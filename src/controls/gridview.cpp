@@ -30,8 +30,10 @@ GridView::GridView(QWidget* parent) : QAbstractScrollArea(parent), model_(std::m
         sb->setPageStep(5);
         connect(sb, &QScrollBar::actionTriggered, this, [this, bar](int action) { barAction(bar, action); });
     }
-    setFrameShape(QFrame::StyledPanel);
-    setFrameShadow(QFrame::Sunken);
+    applyFrame();
+
+    autoScrollTimer_.setInterval(25);
+    connect(&autoScrollTimer_, &QTimer::timeout, this, &GridView::autoScrollStep);
 
     toolTip_ = new GridToolTipWindow(this);
     toolTipTimer_.setSingleShot(true);
@@ -48,7 +50,11 @@ GridView::GridView(QWidget* parent) : QAbstractScrollArea(parent), model_(std::m
     connect(g, &GridModel::refreshed, this, &GridView::UpdateScrollBars);
     connect(g, &GridModel::bringIntoViewRequested, this, &GridView::bringIntoView);
     connect(g, &GridModel::cleared, this, &GridView::HideToolTip);
-    connect(g, &GridModel::propertyChanged, this, &GridView::propertyChanged);
+    connect(g, &GridModel::propertyChanged, this, [this](const QString& key) {
+        if (key == u"BorderStyle" || key == u"Appearance")
+            applyFrame();
+        emit propertyChanged(key);
+    });
     g->setFont(font());
     g->setFontHeader(font());
 }
@@ -66,7 +72,7 @@ void GridView::InitProperties()
 {
     InitGridProperties(*model_, looks_, font());
     setEnabled(looks_.Enabled);
-    setFrameShape(model_->BorderStyle() == 1 ? QFrame::StyledPanel : QFrame::NoFrame);
+    applyFrame();
     surfaceDirty_ = true;
 }
 
@@ -74,7 +80,7 @@ void GridView::ReadProperties(const PropertyBag& bag)
 {
     ReadGridProperties(*model_, looks_, bag, font());
     setEnabled(looks_.Enabled);
-    setFrameShape(model_->BorderStyle() == 1 ? QFrame::StyledPanel : QFrame::NoFrame);
+    applyFrame();
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalScrollBar()->setTracking(looks_.ScrollTrack);
@@ -82,6 +88,14 @@ void GridView::ReadProperties(const PropertyBag& bag)
     setSBLargeChange(0, 5);
     setSBLargeChange(1, 5);
     surfaceDirty_ = true;
+}
+
+void GridView::applyFrame()
+{
+    // BorderStyle 1 gives the grid a border, sunken in the 3-D appearance.
+    setFrameShape(model_->BorderStyle() == 1 ? QFrame::Panel : QFrame::NoFrame);
+    setFrameShadow(model_->Appearance() == 1 ? QFrame::Sunken : QFrame::Plain);
+    setLineWidth(model_->Appearance() == 1 ? 2 : 1);
 }
 
 void GridView::WriteProperties(PropertyBag& bag) const
@@ -396,7 +410,9 @@ void GridView::leaveEvent(QEvent* event)
 namespace {
 bool englishLocale()
 {
-    return QLocale::system().language() == QLocale::English;
+    // The POSIX "C" locale speaks English too.
+    const QLocale::Language language = QLocale::system().language();
+    return language == QLocale::English || language == QLocale::C;
 }
 }  // namespace
 

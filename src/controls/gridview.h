@@ -109,6 +109,8 @@ public:
     [[nodiscard]] int ExpandRowImage() const { return looks_.ExpandRowImage; }
     void setExpandRowImage(const QVariant& v);
     [[nodiscard]] bool KeysEnabled() const { return looks_.KeysEnabled; }
+    /// The desktop's colour-scheme name: "Classic", as there are no visual styles.
+    [[nodiscard]] QString SchemeName() const { return QStringLiteral("Classic"); }
     void setGridEnabled(bool v);
 
     // ---- painting state ---------------------------------------------------------
@@ -156,6 +158,12 @@ public:
     /// line up, 1 line down, 2 page up, 3 page down, 6 top, 7 bottom;
     /// `wheel` steps three rows. Raises `Scroll` when a position changed.
     void ScrollBy(int bar, int code, bool wheel = false);
+    /// Scrolls one row every 25 ms while a selection is dragged above (1) or
+    /// below (2) the grid, moving the selection along; runs on a timer until
+    /// StopAutoScroll or the end of the rows.
+    void AutoScroll(int direction);
+    void StopAutoScroll();
+    [[nodiscard]] int AutoScrollDir() const { return autoScrollDir_; }
     /// The room for rows and for columns, in twips.
     [[nodiscard]] int VisibleHeight() const;
     [[nodiscard]] int VisibleWidth() const;
@@ -222,7 +230,10 @@ private:
 
     // scrolling helpers (gridviewscroll.cpp)
     [[nodiscard]] int nextVisibleRow(int from, int step) const;
-    [[nodiscard]] int prevVisibleRow(int from, int step) const;
+    [[nodiscard]] int prevVisibleRow(int from, int step, bool allowLocked = true) const;
+    [[nodiscard]] int nextVisibleRow(int from, int step, bool allowLocked) const;
+    void autoScrollStep();
+    void applyFrame();
     [[nodiscard]] int nextUnlockedCol(int from) const;
     [[nodiscard]] int prevUnlockedCol(int from) const;
     void showBar(int bar, bool on);
@@ -265,6 +276,8 @@ private:
     bool barsPending_ = false;  ///< ranges to recompute once painting is on
     bool settingBar_ = false;
     int vPage_ = 5;
+    int autoScrollDir_ = 0;
+    QTimer autoScrollTimer_;
     int hPage_ = 5;
 };
 

@@ -7,6 +7,7 @@
 #include "controls/gridview.h"
 
 #include <QPainter>
+#include <QPixmap>
 
 #include <cmath>
 
@@ -23,6 +24,33 @@ bool nineCodes(int code)
 {
     return code == 0 || code == 1 || code == 2 || code == 4 || code == 5 || code == 6 || code == 8 || code == 9
         || code == 10;
+}
+
+/// An image of the list as drawn: in a highlighted row with
+/// ApplySelectionToImages it is shaded with the selection colour, as the
+/// image list's "selected" style does.
+void drawListImage(QPainter& p, int x, int y, QImage img, bool selected, OleColor selection)
+{
+    if (img.isNull())
+        return;
+    if (selected) {
+        img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QPainter shade(&img);
+        shade.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        QColor c = toQColor(selection);
+        c.setAlpha(128);
+        shade.fillRect(img.rect(), c);
+    }
+    p.drawImage(x, y, img);
+}
+
+QImage pictureOf(const QVariant& picture)
+{
+    if (picture.typeId() == QMetaType::QImage)
+        return picture.value<QImage>();
+    if (picture.typeId() == QMetaType::QPixmap)
+        return picture.value<QPixmap>().toImage();
+    return {};
 }
 
 }  // namespace
@@ -462,9 +490,8 @@ void GridView::DrawCell(QPainter& p, int r, int position, const QRect& cellRect,
             DrawCheckBox(p, edges(rnw + 3, y, rnw + g.CheckBoxSize(), y + h), row->RowFlags & GridRowFlag::Checked);
         if (images && row->RowImage != 0) {
             const int iy = g.CenterRowImage() ? y + (h - images->imageHeight()) / 2 : y + g.MinVerticalOffset();
-            const QImage img = images->image(std::abs(row->RowImage));
-            if (!img.isNull())
-                p.drawImage(rnw + g.RowImageLeft(), iy, img);
+            drawListImage(p, rnw + g.RowImageLeft(), iy, images->image(std::abs(row->RowImage)),
+                          highlighted && g.ApplySelectionToImages(), g.BackColorSel());
         }
         text = edges(rnw + g.RowTextLeft() + 3, y, x + w - 3, y + h);
     }
@@ -523,8 +550,7 @@ void GridView::DrawCell(QPainter& p, int r, int position, const QRect& cellRect,
         }
     }
 
-    const QVariant picture = g.CellPictureGet(r, k);
-    const QImage pic = picture.value<QImage>();
+    const QImage pic = pictureOf(g.CellPictureGet(r, k));
     if (!pic.isNull() && pic.width() > 0) {
         QRect r2 = CellItemRect(0, position, cellRect, w, h);
         const double aspect = static_cast<double>(pic.height()) / pic.width();
@@ -576,9 +602,9 @@ void GridView::DrawCell(QPainter& p, int r, int position, const QRect& cellRect,
         default:
             break;
         }
-        const QImage img = images->image(std::abs(image));
-        if (r2.left() >= 0 && !img.isNull())
-            p.drawImage(r2.left(), y + offset, img);
+        if (r2.left() >= 0)
+            drawListImage(p, r2.left(), y + offset, images->image(std::abs(image)),
+                          highlighted && g.ApplySelectionToImages(), g.BackColorSel());
     }
 
     p.setPen(toQColor(textColour));

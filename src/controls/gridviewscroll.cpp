@@ -165,18 +165,25 @@ int GridView::VisibleWidth() const
 
 int GridView::nextVisibleRow(int from, int step) const
 {
+    return nextVisibleRow(from, step, true);
+}
+
+int GridView::nextVisibleRow(int from, int step, bool allowLocked) const
+{
     for (int r = from + step; r <= model_->LastRow(); ++r) {
-        if (model_->RowVisible(r))
+        const GridRow* rec = model_->rowAt(r);
+        if (rec->RowVisible && (allowLocked || !(rec->RowFlags & GridRowFlag::Locked)))
             return r;
     }
     return model_->LastRow();
 }
 
-int GridView::prevVisibleRow(int from, int step) const
+int GridView::prevVisibleRow(int from, int step, bool allowLocked) const
 {
     int c = from > 0 ? std::max(0, from - step) : from;
     while (c >= 0) {
-        if (model_->RowVisible(c))
+        const GridRow* rec = model_->rowAt(c);
+        if (rec && rec->RowVisible && (allowLocked || !(rec->RowFlags & GridRowFlag::Locked)))
             return c;
         c -= step;
     }
@@ -254,6 +261,76 @@ void GridView::ScrollBy(int bar, int code, bool wheel)
         return;
     model_->DrawGrid(model_->PaintingEnabled());
     emit Scroll();
+}
+
+void GridView::AutoScroll(int direction)
+{
+    if (direction != 1 && direction != 2) {
+        StopAutoScroll();
+        return;
+    }
+    const bool running = autoScrollDir_ == direction && autoScrollTimer_.isActive();
+    autoScrollDir_ = direction;
+    if (running)
+        return;
+    autoScrollStep();
+    if (autoScrollDir_ == direction)
+        autoScrollTimer_.start();
+}
+
+void GridView::StopAutoScroll()
+{
+    autoScrollDir_ = 0;
+    autoScrollTimer_.stop();
+}
+
+void GridView::autoScrollStep()
+{
+    GridModel& g = *model_;
+    const int top = GetBarPos(1);
+    int newTop = top;
+    if (autoScrollDir_ == 1) {
+        if (top <= GetBarMin(1)) {
+            StopAutoScroll();
+            return;
+        }
+        newTop = prevVisibleRow(top, 1, false);
+        SetBarPos(1, newTop);
+        if (g.MultiSelect() != 0) {
+            g.SetCurrentCell(top, g.CurrentColPosition(), false);
+            g.setRowSelected(newTop, true);
+        } else {
+            g.SetCurrentCell(newTop, g.CurrentColPosition(), false);
+            g.SetRowsSelected(false, -1, -1);
+            g.setRowSelected(newTop, true);
+        }
+    } else if (autoScrollDir_ == 2) {
+        if (top >= GetBarMax(1)) {
+            StopAutoScroll();
+            return;
+        }
+        const int room = viewport()->height() - g.HeaderBottom() - (g.BorderStyle() == 1 ? 4 : 0);
+        const int n = static_cast<int>(std::nearbyint(static_cast<double>(room) / std::max(1, g.DefaultRowHeight())));
+        newTop = nextVisibleRow(top, 1, false);
+        SetBarPos(1, newTop);
+        if (g.MultiSelect() != 0) {
+            g.SetCurrentCell(top, g.CurrentColPosition(), false);
+            for (int r = newTop; r <= std::min(newTop + n, g.LastRow()); ++r)
+                g.setRowSelected(r, true);
+        } else {
+            const int row = std::min(newTop + n - 1, g.LastRow());
+            g.SetCurrentCell(row, g.CurrentColPosition(), false);
+            g.SetRowsSelected(false, -1, -1);
+            g.setRowSelected(row, true);
+        }
+    } else {
+        StopAutoScroll();
+        return;
+    }
+    emit g.RowColChanged();
+    emit g.SelectionChanged();
+    emit Scroll();
+    g.DrawGrid(g.PaintingEnabled());
 }
 
 void GridView::barAction(int bar, int action)

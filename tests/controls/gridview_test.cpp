@@ -611,3 +611,162 @@ TEST(GridViewToolTips, ATextExactlyAsWideAsTheRoomShowsNoTipAndOnePixelMoreDoes)
 
 }  // namespace
 }  // namespace corvane
+
+namespace corvane {
+namespace {
+
+/// Two 16 x 16 images: 1 red ("stop"), 2 green ("go").
+class TwoImages : public GridImageList {
+public:
+    int indexOfKey(const QString& key) const override { return key == u"stop" ? 1 : key == u"go" ? 2 : 0; }
+    QString keyOfIndex(int index) const override { return index == 1 ? QStringLiteral("stop") : QStringLiteral("go"); }
+    int imageWidth() const override { return 16; }
+    int imageHeight() const override { return 16; }
+    QImage image(int index) const override
+    {
+        QImage img(16, 16, QImage::Format_ARGB32);
+        img.fill(index == 1 ? Qt::red : Qt::green);
+        return img;
+    }
+};
+
+TEST(GridViewPainting, RowAndCellImagesPicturesAndSelectedImages)
+{
+    TwoImages images;
+    GridView v;
+    GridModel& g = *v.model();
+    v.ReadProperties(PropertyBag());
+    g.setImageList(&images);
+    g.AddColumn(QStringLiteral("Name"), 2250);
+    g.AddColumn(QStringLiteral("State"), 1500, 4);
+    g.AddColumn(QStringLiteral("Logo"), 1500, 4);
+    g.AddRow(QStringLiteral("Ledger\tok"));
+    g.AddRow(QStringLiteral("Stock\tok"));
+    g.setRowImage(0, QStringLiteral("stop"));
+    g.setCellImage(1, 1, 2);
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    g.CellPicture(QVariant(logo), 0, 2);
+    g.ComputeMetrics();
+    v.setFocusRowHighlight(false);
+    v.resize(400, 200);
+    v.show();
+    g.setRedraw(true);
+    QImage img = shot(v);
+
+    const QRect first = v.cellRect(0, 0);
+    EXPECT_EQ(img.pixel(g.RowImageLeft() + 8, first.center().y()), qRgb(255, 0, 0));
+    const QRect state = v.cellRect(1, 1);  // image left-middle, text after it
+    EXPECT_EQ(img.pixel(state.left() + 1 + 8, state.center().y()), qRgb(0, 255, 0));
+    const QRect picture = v.cellRect(0, 2);
+    EXPECT_EQ(img.pixel(picture.left() + 10, picture.center().y()), qRgb(0, 0, 255));
+
+    // A highlighted row shades its images only with ApplySelectionToImages.
+    g.setMultiSelect(1);
+    g.setRowSelected(0, true);
+    img = shot(v);
+    EXPECT_EQ(img.pixel(g.RowImageLeft() + 8, first.center().y()), qRgb(255, 0, 0));
+    g.setApplySelectionToImages(true);
+    img = shot(v);
+    EXPECT_NE(img.pixel(g.RowImageLeft() + 8, first.center().y()), qRgb(255, 0, 0));
+}
+
+TEST(GridViewPainting, AWordWrapCellWrapsOnlyOnceItsRowIsTaller)
+{
+    GridView v;
+    GridModel& g = *v.model();
+    v.ReadProperties(PropertyBag());
+    g.AddColumn(QStringLiteral("Narration"), 1500, 4, GridColType::Text, QString(), QString(), 4, true);
+    g.AddRow(QStringLiteral("Being goods returned to the supplier"));
+    g.setAllowWordWrap(true);  // after the fill, so the row keeps its default height
+    v.resize(300, 200);
+    v.show();
+    g.setRedraw(true);
+    const auto inkBelowFirstLine = [&] {
+        const QImage img = shot(v);
+        const QRect cell = v.cellRect(0, 0);
+        const int from = cell.top() + g.MinVerticalOffset() + QFontMetrics(g.Font()).height() + 2;
+        int ink = 0;
+        for (int y = from; y < cell.bottom() - 1; ++y)
+            for (int x = cell.left() + 2; x < cell.right() - 2; ++x)
+                ink += qGray(img.pixel(x, y)) < 100;
+        return ink;
+    };
+    EXPECT_EQ(inkBelowFirstLine(), 0);  // default height: one line, cut
+    g.setRowHeight(0, static_cast<float>(g.DefaultRowHeight() * 3));
+    EXPECT_GT(inkBelowFirstLine(), 0);
+}
+
+TEST(GridViewScrolling, DragAutoscrollStepsOnATimerWithoutBlocking)
+{
+    ScrollGrid grid;
+    GridView& v = grid.view;
+    GridModel& g = *v.model();
+    QSignalSpy scrolled(&v, &GridView::Scroll);
+    v.AutoScroll(2);
+    EXPECT_EQ(v.GetBarPos(1), 1);  // the first step at once
+    EXPECT_EQ(scrolled.count(), 1);
+    const int selected = g.row();
+    EXPECT_TRUE(g.RowSelected(selected));
+    EXPECT_EQ(g.SelectedCount(), 1);
+    EXPECT_TRUE(testing::waitUntil([&v] { return v.GetBarPos(1) >= 4; }, 2000));
+    v.StopAutoScroll();
+    const int stoppedAt = v.GetBarPos(1);
+    QTest::qWait(80);
+    EXPECT_EQ(v.GetBarPos(1), stoppedAt);
+
+    v.AutoScroll(1);
+    EXPECT_EQ(v.GetBarPos(1), stoppedAt - 1);
+    EXPECT_EQ(g.row(), stoppedAt - 1);
+    EXPECT_TRUE(testing::waitUntil([&v] { return v.AutoScrollDir() == 0; }, 2000));  // ends at the top
+    EXPECT_EQ(v.GetBarPos(1), 0);
+}
+
+TEST(GridViewScrolling, FillingSortingAndPaintingRunNoEventsOfTheWindowInBetween)
+{
+    GridView v;
+    GridModel& g = *v.model();
+    v.ReadProperties(PropertyBag());
+    g.AddColumn(QStringLiteral("Name"), 1500);
+    g.AddColumn(QStringLiteral("Amount"), 1500, 6, GridColType::Numeric);
+    v.resize(300, 200);
+    v.show();
+    g.setRedraw(true);  // a fill with painting on: every row repaints
+
+    bool okPressed = false;  // a click on the window's OK waiting in the queue
+    QMetaObject::invokeMethod(&v, [&okPressed] { okPressed = true; }, Qt::QueuedConnection);
+    int seenDuringWork = 0;
+    QObject::connect(&g, &GridModel::RowCountChanged, &v, [&] { seenDuringWork += okPressed; });
+    QObject::connect(&v, &GridView::RequestRowData, &v, [&](int) { seenDuringWork += okPressed; });
+    for (int r = 0; r < 300; ++r)
+        g.AddRow(QStringLiteral("Party %1\t%2").arg(r).arg((r * 37) % 101));
+    g.Sort(1, 2);
+    shot(v);
+    EXPECT_FALSE(okPressed);
+    EXPECT_EQ(seenDuringWork, 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(okPressed);
+}
+
+TEST(GridViewSettings, HideSelectionDropsTheFocusFrameWhileTheGridHasNoFocus)
+{
+    PaintedGrid grid;
+    GridView& v = grid.view;
+    GridModel& g = *v.model();
+    v.setFocusRectHide(true);
+    v.setFocusRowHighlight(false);
+    g.setFocusRectMode(2);
+    g.RowColSet(0, 1);
+    shot(v);  // the row-number width comes from a paint
+    const QRect cell = v.cellRect(0, 1);
+    const QRgb frame = rgbOf(ShiftColor(g.BackColorSel(), -50));
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(&v, &out);
+    EXPECT_NE(shot(v).pixel(cell.left() + 1, cell.center().y()), frame);
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(&v, &in);
+    EXPECT_EQ(shot(v).pixel(cell.left() + 1, cell.center().y()), frame);
+}
+
+}  // namespace
+}  // namespace corvane
