@@ -13,12 +13,15 @@ list(APPEND controls_sources
   menutags.cpp
   propertybag.cpp
   syscolor.cpp
+  tabstrip.cpp
   textboxcounts.cpp
+  windowsubclass.cpp
 )
 list(APPEND controls_ui_sources
   button.cpp
   buttonpaint.cpp
   ownerdrawmenus.cpp
   progresscircle.cpp
+  tabstripwidget.cpp
   textboxwrapper.cpp
 )

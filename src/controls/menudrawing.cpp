@@ -47,12 +47,14 @@ const QFont& MenuFont(int index)
         [] {
             QFont f(QStringLiteral("Tahoma"));
             f.setPixelSize(11);
+            f.setStyleStrategy(QFont::NoAntialias);
             return f;
         }(),
         [] {
             // -150 twips at 15 twips a pixel: 10 pixels.
             QFont f(QStringLiteral("Tahoma"));
             f.setPixelSize(10);
+            f.setStyleStrategy(QFont::NoAntialias);
             return f;
         }(),
     };
@@ -67,6 +69,7 @@ const QFont& DeviceDefaultFont()
         QFont f(QStringLiteral("Tahoma"));
         f.setPixelSize(13);
         f.setBold(true);
+        f.setStyleStrategy(QFont::NoAntialias);
         return f;
     }();
     return font;

@@ -25,6 +25,7 @@ QFont sideBarFont(const SideBarTag& tag, int points)
     font.setBold(tag.bold);
     font.setItalic(tag.italic);
     font.setUnderline(tag.underline);
+    font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
@@ -139,6 +140,14 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            // A click on a separator or a title chooses nothing and leaves the popup open.
+            auto* menu = qobject_cast<QMenu*>(watched);
+            const QAction* at = menu && menus.contains(menu)
+                                    ? menu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint())
+                                    : nullptr;
+            return at && at->isSeparator();
+        }
         if (event->type() == QEvent::ActionAdded) {
             auto* added = static_cast<QActionEvent*>(event)->action();
             WindowMenus* owner = nullptr;
