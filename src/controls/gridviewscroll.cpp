@@ -399,7 +399,9 @@ void GridView::bringIntoView(int row, int position)
     if (row < 0 || row > g.LastRow())
         return;
     const int top = GetBarPos(1);
-    if (row < top) {
+    if (row < top || row > g.RowLastVisible() + 1) {
+        // A jump (the current row set from outside the page) puts the row at
+        // the top; a step past the page's edge scrolls just far enough.
         SetBarPos(1, row);
     } else {
         // The smallest top at which the row still shows whole.

@@ -351,13 +351,24 @@ TEST(GridViewScrolling, MakingAFarRowCurrentBringsItIntoView)
 {
     ScrollGrid grid;
     GridView& v = grid.view;
-    v.model()->RowColSet(150, -1);
+    GridModel& g = *v.model();
+    g.RowColSet(150, -1);  // a jump puts the row at the top
     shot(v);
-    EXPECT_LE(v.model()->RowFirstVisible(), 150);
-    EXPECT_GE(v.model()->RowLastVisible(), 150);
-    EXPECT_GE(v.RowTop(150), v.HeaderBottom());
-    v.model()->RowColSet(2, -1);
+    EXPECT_EQ(v.GetBarPos(1), 150);
+    EXPECT_EQ(g.RowFirstVisible(), 150);
+    EXPECT_EQ(v.RowTop(150), v.HeaderBottom());
+    g.RowColSet(2, -1);
     EXPECT_EQ(v.GetBarPos(1), 2);
+
+    // A step onto the row under the page scrolls by that one row.
+    shot(v);
+    const int below = g.RowLastVisible() + 1;
+    g.SetCurrentCell(below, -1, true);
+    shot(v);
+    EXPECT_GT(v.GetBarPos(1), 2);
+    EXPECT_LE(v.GetBarPos(1), 4);
+    const int rowBottom = v.RowTop(below) + g.RowHeight(below);
+    EXPECT_LE(rowBottom, v.viewport()->height());
 }
 
 TEST(GridViewScrolling, MouseEnterAndLeaveAreRaisedOnce)
