@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -315,10 +316,15 @@ bool CompanyListWindow::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == Lv1_)
         return listKey(key->key(), key->text());
-    if (enter && (watched == txtSearch11_ || watched->objectName() == QLatin1String("txtSearch12")
-                  || watched->objectName() == QLatin1String("txtSearch13"))) {
-        focusNextChild();
-        return true;
+    if (enter && watched->parent() == fraSearch_) {
+        // Enter moves along the search boxes; the last one takes no keys.
+        static const QHash<QString, QString> next{{QStringLiteral("txtSearch11"), QStringLiteral("txtSearch12")},
+                                                  {QStringLiteral("txtSearch12"), QStringLiteral("txtSearch13")},
+                                                  {QStringLiteral("txtSearch13"), QStringLiteral("txtSearch14")}};
+        if (auto* to = fraSearch_->findChild<QWidget*>(next.value(watched->objectName()))) {
+            to->setFocus(Qt::TabFocusReason);
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -402,6 +402,8 @@ TEST_F(CompanyListWindowTest, EmptyListKeysAndEnding)
     press(Qt::Key_F1);
     EXPECT_TRUE(named("fraSearch")->isVisible());
     EXPECT_TRUE(waitUntil([this] { return QApplication::focusWidget() == named("txtSearch11"); }));
+    press(Qt::Key_Return, named("txtSearch11"));
+    EXPECT_EQ(QApplication::focusWidget(), named("txtSearch12"));
     press(Qt::Key_Escape, named("txtSearch11"));
     EXPECT_FALSE(named("fraSearch")->isVisible());
 
