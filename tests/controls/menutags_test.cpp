@@ -3,6 +3,7 @@
 
 #include "controls/menudata.h"
 #include "controls/menudrawing.h"
+#include "controls/menuitempainter.h"
 #include "controls/menupreparation.h"
 #include "controls/menutags.h"
 
@@ -278,6 +279,80 @@ TEST_F(PopupPreparationTest, BandCaptionShrinksUntilItFitsOrTheBandIsDropped)
     };
     PreparePopupMenu(data, 40, wide, nullptr);
     EXPECT_EQ(data.PanelWidth(), data.HotKeyEdge() + 5 + 48);
+}
+
+TEST(MenuSideBarPictures, ScaledDownKeepingProportionsAndCentred)
+{
+    QImage tall(64, 200, QImage::Format_RGB32);
+    tall.fill(QColor(10, 20, 30));
+    QImage small(16, 16, QImage::Format_RGB32);
+    small.fill(QColor(40, 50, 60));
+    const SideBarPictureLookup lookup = [&](const QString& name) {
+        return name == "picTall" ? tall : name == "picSmall" ? small : QImage();
+    };
+    PanelInformation info;
+    info.PanelHeight = 100;
+    info.PanelWidth = 50;
+    QString caption = "x";
+    BuildSideBar("{SIDEBAR:picTall|BCOLOR:BACK}", caption, info, lookup);
+    EXPECT_EQ(info.SideBarFlags, kSideBarPicture | kSideBarBitmap);
+    EXPECT_EQ(LoWord(info.SideBarForeColor), 32);  // 64 x 200 into 32 x 100
+    EXPECT_EQ(HiWord(info.SideBarForeColor), 100);
+    EXPECT_EQ(info.SideBarPlacement, MakeLong(0, 0));
+    EXPECT_EQ(info.SideBarBackColor, rgbColor(10, 20, 30));  // BACK: the picture's corner
+    EXPECT_EQ(info.PanelWidth, 82);
+    EXPECT_TRUE(caption.isEmpty());
+
+    info = PanelInformation{};
+    info.PanelHeight = 100;
+    BuildSideBar("{SIDEBAR:picSmall|BCOLOR:255}", caption, info, lookup);
+    EXPECT_EQ(info.SideBarForeColor, MakeLong(16, 16));  // never grows
+    EXPECT_EQ(info.SideBarPlacement, MakeLong(8, 42));
+    EXPECT_EQ(info.SideBarBackColor, 255u);
+
+    info = PanelInformation{};
+    info.PanelHeight = 100;
+    BuildSideBar("{SIDEBAR:picMissing}", caption, info, lookup);
+    EXPECT_EQ(info.SideBarWidth, 0);
+    EXPECT_EQ(info.PanelWidth, 0);
+}
+
+TEST_F(PopupPreparationTest, CheckedAndDisabledLooks)
+{
+    const std::vector<PopupItemText> popup = {{1, "{IMG:2}With picture", false}, {2, "Plain", false}};
+    MenuImageList images;
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(QColor(255, 0, 255));
+    for (int i = 0; i < 2; ++i)
+        images.add(picture);
+    data.SetImageViewer(images);
+    PreparePopupMenu(data, 50, popup, nullptr);
+    const int rowHeight = data.item().ItemHeight;
+    QImage canvas(200, 2 * rowHeight, QImage::Format_RGB32);
+    canvas.fill(toQColor(SysColor(kColorMenu)));
+    MenuItemPainter painter;
+    painter.beginPopup();
+    {
+        QPainter p(&canvas);
+        EXPECT_TRUE(painter.paintItem(p, data, 1, 50, QRect(0, 0, 200, rowHeight), {true, false, true}));
+        EXPECT_TRUE(painter.paintItem(p, data, 2, 50, QRect(0, rowHeight, 200, rowHeight), {false, false, true}));
+        EXPECT_FALSE(painter.paintItem(p, data, 9, 50, QRect(0, 0, 200, rowHeight), {}));  // not an item of the popup
+    }
+    const int contentLeft = painter.contentLeft();
+    const int textLeft = painter.textLeft();
+    EXPECT_EQ(contentLeft, 0);
+    EXPECT_EQ(textLeft, 28);
+    // Checked with a picture: a light sunken box, no raised frame though hovered, no check mark.
+    EXPECT_EQ(fromQColor(canvas.pixelColor(contentLeft + 1, 1)), SysColor(kColor3dLight));
+    EXPECT_EQ(fromQColor(canvas.pixelColor(contentLeft, rowHeight - 3)), SysColor(kColorButtonShadow));
+    int marks = 0;
+    for (int y = 0; y < rowHeight; ++y)
+        for (int x = contentLeft; x < textLeft - 5; ++x)
+            marks += fromQColor(canvas.pixelColor(x, y)) == SysColor(kColorMenuText) ? 1 : 0;
+    EXPECT_EQ(marks, 0);
+    // Checked without a picture: the check mark.
+    EXPECT_EQ(fromQColor(canvas.pixelColor(contentLeft + 6 + 1, rowHeight + 6 + 4)), SysColor(kColorMenuText));
+    EXPECT_EQ(fromQColor(canvas.pixelColor(contentLeft + 6 + 6, rowHeight + 6 + 1)), SysColor(kColorMenuText));
 }
 
 TEST(MenuDrawing, GradientFramesAndPictures)

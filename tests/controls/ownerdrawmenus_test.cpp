@@ -290,5 +290,25 @@ TEST_F(OwnerDrawMenusTest, CompanyBandAndTheDisabledLook)
     EXPECT_EQ(fromQColor(onExit.pixelColor(c.contentLeft + 3, exitRow.top() + 1)), SysColor(kColorMenu));
 }
 
+TEST_F(OwnerDrawMenusTest, EachOpeningReadsChangedCaptions)
+{
+    QMenu* company = openMenu("File");
+    MenuData* data = ownerDrawMenuData(frame.get());
+    QAction* exit = frame->menuItem("Exit");
+    ASSERT_TRUE(data->SetMenuID(menuHandle(exit), menuHandle(company), false));
+    EXPECT_EQ(data->item().Caption, "E&xit");
+    EXPECT_EQ(data->item().Icon, 6);
+    const int width = company->width();
+    QTest::keyClick(company, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !company->isVisible(); }));
+
+    exit->setProperty("caption", "{IMG:22}E&xit the program now\tCtrl+Q");
+    company = openMenu("File");
+    ASSERT_TRUE(data->SetMenuID(menuHandle(exit), menuHandle(company), false));
+    EXPECT_EQ(data->item().Caption, "E&xit the program now Ctrl+Q");
+    EXPECT_EQ(data->item().Icon, 22);
+    EXPECT_GT(company->width(), width);
+}
+
 }  // namespace
 }  // namespace corvane
