@@ -2,6 +2,7 @@
 // small trading businesses. The program takes no arguments; it works on the
 // installation folder it lies in.
 
+#include "company/backupwindows.h"
 #include "company/companywindows.h"
 #include "shell/entryroutine.h"
 #include "shell/mainframe.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
     corvane::registerShellWindows(registry, session);
     corvane::registerUserWindows(registry, session);
     corvane::registerCompanyWindows(registry, session);
+    corvane::registerBackupWindows(registry, session);
     const int status = corvane::runEntryRoutine(QApplication::applicationDirPath(), session, [&session, &registry] {
         // The splash hands over to the main frame and the company list inside it.
         auto* frame = new corvane::MainFrame(session, registry);
