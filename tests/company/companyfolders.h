@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace corvane::testing {
 
@@ -22,6 +23,17 @@ struct CompanySpec {
 
 class CompanyFolderTest : public CompanyTest {
 protected:
+    // The report data source file lives in the user's configuration folder:
+    // each test gets its own, so that test programs running side by side
+    // never read each other's.
+    void SetUp() override
+    {
+        CompanyTest::SetUp();
+        savedConfigHome_ = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome_.path()));
+    }
+    void TearDown() override { qputenv("XDG_CONFIG_HOME", savedConfigHome_); }
+
     /// Copies the template into the folder and fills the company's rows;
     /// returns the folder.
     QString makeCompany(const CompanySpec& spec)
@@ -42,6 +54,10 @@ protected:
     {
         return Database::open(QDir(folder).filePath(files::kCompanyDatabase));
     }
+
+private:
+    QTemporaryDir configHome_;
+    QByteArray savedConfigHome_;
 };
 
 }  // namespace corvane::testing

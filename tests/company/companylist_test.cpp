@@ -8,7 +8,6 @@
 #include "companyfolders.h"
 #include "shell/reportdatasource.h"
 
-#include <QStandardPaths>
 
 namespace corvane {
 namespace {
@@ -174,7 +173,6 @@ TEST_F(CompanyFolderTest, LastEntryIsTheNewestById)
 
 TEST_F(CompanyFolderTest, OpeningSetsTheCompanyAndUpgradesIt)
 {
-    QStandardPaths::setTestModeEnabled(true);
     const QString folder = QDir::cleanPath(makeCompany({"Data 1", "Sunrise Traders", "Jaipur"}));
     openCompanyFile(folder)->execute("ALTER TABLE Company DROP COLUMN Manufacturer");
 

@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
@@ -69,7 +68,6 @@ protected:
     void SetUp() override
     {
         CompanyFolderTest::SetUp();
-        QStandardPaths::setTestModeEnabled(true);
         QApplication::setQuitOnLastWindowClosed(false);
         registerCompanyWindows(registry, session);
         registry.registerWindow("frmLogin", [] { return new QWidget; });
@@ -81,6 +79,7 @@ protected:
             frame.reset();
         }
         QApplication::processEvents();
+        CompanyFolderTest::TearDown();
     }
 
     /// Shows the main frame and the company list in it, as the splash does,
