@@ -24,7 +24,7 @@ void PositionStore::refuseDuplicateName(const QString& name, qint64 exceptId) co
                                      {name, exceptId})
                               .toLongLong();
     if (others > 0)
-        throw PositionRefused(QStringLiteral("Position Name already exists"));
+        throw Refused(QStringLiteral("Position Name already exists"));
 }
 
 void PositionStore::deleteRows(qint64 id)
@@ -83,7 +83,7 @@ bool PositionStore::remove(qint64 id)
         const qint64 holders =
             db_.scalar(QStringLiteral("SELECT count(*) FROM Users WHERE UserPosition = ?"), {name.toString()}).toLongLong();
         if (holders > 0)
-            throw PositionRefused(QStringLiteral("This Position is given to %1 user(s) and cannot be deleted").arg(holders));
+            throw Refused(QStringLiteral("This Position is given to %1 user(s) and cannot be deleted").arg(holders));
     }
     deleteRows(id);
     tx.commit();

@@ -5,12 +5,12 @@
 // and all its rows in one transaction, so a position never lands with part of
 // its rights.
 
+#include "users/refused.h"
 #include "users/rightsmatrix.h"
 
 #include <QString>
 
 #include <optional>
-#include <stdexcept>
 #include <vector>
 
 namespace corvane {
@@ -28,16 +28,6 @@ struct LoadedPosition {
     RightBoxStates states;  ///< only the boxes whose entry has a row
 };
 
-/// A save or delete the position rules refuse; `message()` is what the window shows.
-class PositionRefused : public std::runtime_error {
-public:
-    explicit PositionRefused(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
-    [[nodiscard]] const QString& message() const { return message_; }
-
-private:
-    QString message_;
-};
-
 class PositionStore {
 public:
     explicit PositionStore(Database& companyDb) : db_(companyDb) {}
@@ -48,13 +38,13 @@ public:
     [[nodiscard]] qint64 nextId() const;
 
     /// Writes a new position under the next number and returns that number.
-    /// Throws PositionRefused when another position has the name (any letter case).
+    /// Throws Refused when another position has the name (any letter case).
     qint64 add(const QString& name, const RightBoxStates& states);
     /// Rewrites position `id` under `name` with the given states. When the name
     /// changes, the users holding the old name move to the new one in the same
-    /// transaction. Throws PositionRefused for a name another position has.
+    /// transaction. Throws Refused for a name another position has.
     void update(qint64 id, const QString& name, const RightBoxStates& states);
-    /// Deletes position `id` and its rights rows. Throws PositionRefused while
+    /// Deletes position `id` and its rights rows. Throws Refused while
     /// a user holds the position. Returns false when there was no such position.
     bool remove(qint64 id);
 

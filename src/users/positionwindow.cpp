@@ -237,7 +237,7 @@ void PositionWindow::newOrSave()
         } else {
             txtPositionID_->setText(QString::number(store.add(name, states)));
         }
-    } catch (const PositionRefused& refused) {
+    } catch (const Refused& refused) {
         informationBox(this, refused.message());
         return;
     } catch (const DbError& e) {
@@ -270,7 +270,7 @@ void PositionWindow::deletePosition()
                 fillList();
                 cmdNew_->setCaption(QStringLiteral("&New"));
             }
-        } catch (const PositionRefused& refused) {
+        } catch (const Refused& refused) {
             informationBox(this, refused.message());
         } catch (const DbError& e) {
             informationBox(this, errorMessageText(e));

@@ -50,7 +50,7 @@ qint64 UserStore::nextId() const
 qint64 UserStore::add(const QString& name, const QString& position, const QString& password)
 {
     if (name.isEmpty() || password.isEmpty())
-        throw UserRefused(kCompleteInformation);
+        throw Refused(kCompleteInformation);
     const QString hash = hashPassword(password);
     Transaction tx(db_);
     const qint64 id = nextId();
@@ -64,7 +64,7 @@ qint64 UserStore::add(const QString& name, const QString& position, const QStrin
 bool UserStore::update(qint64 id, const QString& name, const QString& position, const QString& password)
 {
     if (name.isEmpty())
-        throw UserRefused(kCompleteInformation);
+        throw Refused(kCompleteInformation);
     if (password.isEmpty()) {
         return db_.execute(QStringLiteral("UPDATE Users SET UserName = ?, UserPosition = ? WHERE UserID = ?"),
                            {name, position, id})
@@ -85,14 +85,14 @@ bool UserStore::remove(qint64 id, const QString& loggedInUserId)
         return false;
     const QString position = stored.toString();
     if (!loggedInUserId.isEmpty() && loggedInUserId.toDouble() == static_cast<double>(id))
-        throw UserRefused(QStringLiteral("The logged in user cannot be deleted"));
+        throw Refused(QStringLiteral("The logged in user cannot be deleted"));
     if (position == kSuperUser) {
         const qint64 superUsers = db_.scalar(QStringLiteral("SELECT count(*) FROM Users "
                                                             "WHERE UserPosition = ? COLLATE BINARY"),
                                              {kSuperUser})
                                       .toLongLong();
         if (superUsers <= 1)
-            throw UserRefused(QStringLiteral("The last SUPER USER cannot be deleted"));
+            throw Refused(QStringLiteral("The last SUPER USER cannot be deleted"));
     }
     const int deleted = db_.execute(QStringLiteral("DELETE FROM Users WHERE UserID = ?"), {id});
     tx.commit();

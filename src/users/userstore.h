@@ -4,11 +4,11 @@
 // `Password` and `Password1`; a password in clear is never stored or read back.
 
 #include "platform/database.h"
+#include "users/refused.h"
 
 #include <QString>
 
 #include <optional>
-#include <stdexcept>
 #include <vector>
 
 namespace corvane {
@@ -17,16 +17,6 @@ struct UserRow {
     qint64 id = 0;
     QString name;
     QString position;
-};
-
-/// A save or delete the user rules refuse; `message()` is what the window shows.
-class UserRefused : public std::runtime_error {
-public:
-    explicit UserRefused(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
-    [[nodiscard]] const QString& message() const { return message_; }
-
-private:
-    QString message_;
 };
 
 class UserStore {
@@ -43,13 +33,13 @@ public:
     /// The highest UserID plus one; 1 for an empty table.
     [[nodiscard]] qint64 nextId() const;
 
-    /// Adds a user under the next id and returns it. Throws UserRefused for an
+    /// Adds a user under the next id and returns it. Throws Refused for an
     /// empty name or password.
     qint64 add(const QString& name, const QString& position, const QString& password);
     /// Changes user `id` in place. An empty `password` keeps the stored hashes.
-    /// Throws UserRefused for an empty name. Returns false when there is no such user.
+    /// Throws Refused for an empty name. Returns false when there is no such user.
     bool update(qint64 id, const QString& name, const QString& position, const QString& password);
-    /// Deletes user `id`. Refuses (UserRefused) the logged-in user and the last
+    /// Deletes user `id`. Throws Refused for the logged-in user and for the last
     /// user holding "SUPER USER". Returns false when there was no such user.
     bool remove(qint64 id, const QString& loggedInUserId);
 

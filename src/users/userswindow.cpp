@@ -181,7 +181,7 @@ void UsersWindow::save()
             txtUserID_->setText(QString::number(
                 store.add(txtUserName_->text(), cboPosition_->currentText(), txtPassword_->text())));
         }
-    } catch (const UserRefused& refused) {
+    } catch (const Refused& refused) {
         informationBox(this, refused.message());
         return;
     } catch (const DbError& e) {
@@ -212,7 +212,7 @@ void UsersWindow::deleteUser()
         const qint64 id = txtUserID_->text().toLongLong(&numeric);
         if (numeric)
             deleted = UserStore(*session_.CompanyDb).remove(id, session_.LoginUserID);
-    } catch (const UserRefused& refused) {
+    } catch (const Refused& refused) {
         informationBox(this, refused.message());
         return;
     } catch (const DbError& e) {

@@ -77,8 +77,8 @@ TEST_F(RightsTest, PositionNamesAreUniqueAndRenamingCarriesTheUsers)
     const qint64 clerk = store.add("CLERK", openingRightStates());
     EXPECT_EQ(clerk, 2);
 
-    EXPECT_THROW(store.add("cashier", openingRightStates()), PositionRefused);
-    EXPECT_THROW(store.update(clerk, "Cashier", openingRightStates()), PositionRefused);
+    EXPECT_THROW(store.add("cashier", openingRightStates()), Refused);
+    EXPECT_THROW(store.update(clerk, "Cashier", openingRightStates()), Refused);
     EXPECT_EQ(count("SELECT count(*) FROM Position1"), 2);
     EXPECT_EQ(count("SELECT count(*) FROM UserProfile"), 52);
 
@@ -102,7 +102,7 @@ TEST_F(RightsTest, APositionThatUsersHoldCannotBeDeleted)
     addCashier();
     const qint64 ravi = addRavi();
     PositionStore store(db());
-    EXPECT_THROW(store.remove(1), PositionRefused);
+    EXPECT_THROW(store.remove(1), Refused);
     EXPECT_EQ(count("SELECT count(*) FROM UserProfile WHERE PositionID = 1"), 26);
 
     UserStore(db()).update(ravi, "RAVI", "SUPER USER", {});
@@ -141,9 +141,9 @@ TEST_F(RightsTest, UsersKeepOnlySaltedHashes)
     EXPECT_TRUE(verifyPassword("new pass", hashes().second));
     EXPECT_FALSE(users.update(99, "NOBODY", "CASHIER", {}));
 
-    EXPECT_THROW(users.add("", "CASHIER", "x"), UserRefused);
-    EXPECT_THROW(users.add("ASHA", "CASHIER", ""), UserRefused);
-    EXPECT_THROW(users.update(ravi, "", "CASHIER", "x"), UserRefused);
+    EXPECT_THROW(users.add("", "CASHIER", "x"), Refused);
+    EXPECT_THROW(users.add("ASHA", "CASHIER", ""), Refused);
+    EXPECT_THROW(users.update(ravi, "", "CASHIER", "x"), Refused);
     EXPECT_EQ(count("SELECT count(*) FROM Users"), 2);
 }
 
@@ -152,13 +152,13 @@ TEST_F(RightsTest, TheLastSuperUserAndTheLoggedInUserStay)
     addCashier();
     UserStore users(db());
     const qint64 ravi = addRavi();
-    EXPECT_THROW(users.remove(2, "3"), UserRefused);  // MANAGER, the only SUPER USER
-    EXPECT_THROW(users.remove(ravi, "3"), UserRefused);  // RAVI is logged in
+    EXPECT_THROW(users.remove(2, "3"), Refused);  // MANAGER, the only SUPER USER
+    EXPECT_THROW(users.remove(ravi, "3"), Refused);  // RAVI is logged in
     EXPECT_EQ(count("SELECT count(*) FROM Users"), 2);
 
     const qint64 asha = users.add("ASHA", "SUPER USER", "asha");
     EXPECT_TRUE(users.remove(2, QString::number(asha)));
-    EXPECT_THROW(users.remove(asha, "3"), UserRefused);
+    EXPECT_THROW(users.remove(asha, "3"), Refused);
     EXPECT_FALSE(users.remove(42, "3"));
 }
 
