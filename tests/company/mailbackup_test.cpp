@@ -199,19 +199,26 @@ TEST_F(MailWindowTest, FailuresShowTheErrorAndKeepTheWindow)
     const Case cases[] = {
         {"refused login", [this] { session.CompanyMailPassword = "wrong password"; }},
         {"unreachable server", [this] { pointAtServer(1); }},
+        // Without the test's certificate among the trusted ones, the server's
+        // self-signed certificate is refused: verification stays on.
+        {"untrusted certificate", [this] { setSetting("MailServerCaFile", QString()); }},
         {"missing attachment", [this] { QFile::remove(archive); }},
-        {"untrusted certificate", [this] { setSetting("MailServerCaFile", install.path("Package.mdb")); }},
     };
+    const QString password = session.CompanyMailPassword;
     for (const Case& c : cases) {
+        session.CompanyMailPassword = password;
+        pointAtServer(server->port());
         c.arrange();
         const QString shown = send("owner@example.com", "Backup");
         EXPECT_TRUE(shown.startsWith("Error|" + kSendFailed)) << c.what << ": " << shown.toStdString();
-        EXPECT_FALSE(shown.contains(session.CompanyMailPassword)) << c.what;
+        EXPECT_FALSE(shown.contains(password)) << c.what;
         EXPECT_NE(registry.window("frmBackupEmail"), nullptr) << c.what;
         EXPECT_EQ(box("txtToEmail")->text(), "owner@example.com") << c.what;
         EXPECT_TRUE(progress()->isVisible()) << c.what;
         EXPECT_EQ(progress()->value(), 75) << c.what;
     }
+    // Only the refused login and the refused certificate reached the server.
+    EXPECT_EQ(server->connections(), 2);
     EXPECT_TRUE(server->message(1).isEmpty());
 }
 
