@@ -200,6 +200,7 @@ TEST_F(UserWindowsTest, MenuRightsFollowEachLoginNotThePreviousOne)
     EXPECT_EQ(registry.window("frmAddressBook"), nullptr);
 
     frame->closeCompany();
+    EXPECT_EQ(count("SELECT count(*) FROM Login WHERE LoginNo = 1 AND LogOut IS NOT NULL"), 1);
     logIn(kManager, kManagerPassword);
     EXPECT_TRUE(menuShown("mnuAdministration"));
     EXPECT_TRUE(menuShown("Reportmenu"));
@@ -213,6 +214,7 @@ TEST_F(UserWindowsTest, MenuRightsFollowEachLoginNotThePreviousOne)
     QApplication::processEvents();
     EXPECT_NE(registry.window("frmAddressBook"), nullptr);
     EXPECT_EQ(loginRows(), 2);
+    EXPECT_EQ(count("SELECT count(*) FROM Login WHERE LoginNo = 2 AND LogOut IS NULL"), 1);
 }
 
 TEST_F(UserWindowsTest, PositionWindowSavesCashierAndKeepsAHeldPosition)
