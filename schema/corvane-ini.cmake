@@ -14,5 +14,9 @@ file(WRITE "${TARGET}" "[Installation]
 DefaultSuperUserName=a
 DefaultSuperUserPassword=a
 MailSettingsHost=myaccount.google.com
+MailServerHost=smtp.gmail.com
+MailServerPort=465
+BackupTempFolder=Temp
+BackupArchiveFolder=AutoBKP
 SecretKey=${key}
 ")
