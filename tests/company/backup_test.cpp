@@ -6,7 +6,9 @@
 
 #include "backupfixture.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -16,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace corvane {
@@ -96,6 +99,14 @@ TEST_F(BackupTest, ArchiveForEmailLeavesLastBackupTimeAndBackupFolder)
     EXPECT_TRUE(made.copyPath.isEmpty());
     EXPECT_TRUE(QDir(install.path("Backup")).isEmpty());
     EXPECT_EQ(lastBackupTime(), "2026-01-02 03:04:05");
+}
+
+TEST_F(BackupTest, NameWithCharactersAFileNameCannotHoldIsBackedUp)
+{
+    session.CurrentCompanyName = QStringLiteral("A/B: Stores");
+    const MadeBackup made = CompanyBackup(session).save(install.path("Backup"), QDateTime(QDate(2026, 3, 9), QTime(8, 0)));
+    EXPECT_EQ(made.copyPath, install.path("Backup/A_B__Stores_09_80_20260309_080000.zip"));
+    EXPECT_TRUE(QFileInfo(made.copyPath).isFile());
 }
 
 TEST_F(BackupTest, WorkingFoldersAreSettings)
@@ -188,6 +199,32 @@ TEST_F(BackupWindowTest, FailuresShowTheirErrorAndLeaveTheLastBackupTime)
     EXPECT_EQ(lastBackupTime(), "2026-01-02 03:04:05");
     EXPECT_TRUE(backupFolderFiles().isEmpty());
     EXPECT_TRUE(QDir(install.path("AutoBKP")).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(BackupWindowTest, PickedFolderWithoutTrailingSlashTakesTheBackup)
+{
+    QTemporaryDir chosen;
+    auto* path = control<QLineEdit>(window, "txtPath");
+    const QString start = path->text();
+    for (const bool accept : {false, true}) {
+        QTimer::singleShot(50, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->windowTitle(), "Want to browse for Folder?");
+            if (!accept) {
+                dialog->reject();
+                return;
+            }
+            dialog->setDirectory(chosen.path());
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        click(control<QPushButton>(window, "cmdPath"));
+        EXPECT_EQ(path->text(), accept ? chosen.path() : start) << accept;
+    }
+    EXPECT_EQ(pressAndAnswer("cmdBackup"), "Backup Saved|Backup Saved Sucessfully. . .");
+    const QStringList saved = QDir(chosen.path()).entryList(QDir::Files);
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_TRUE(saved.first().startsWith("City_Stores_") && saved.first().endsWith(".zip"));
 }
 
 TEST_F(BackupWindowTest, EmailBackupAddsEachArchiveToTheMailWindow)
