@@ -29,6 +29,10 @@ GridView::GridView(QWidget* parent) : QAbstractScrollArea(parent), model_(std::m
         sb->setSingleStep(1);
         sb->setPageStep(5);
         connect(sb, &QScrollBar::actionTriggered, this, [this, bar](int action) { barAction(bar, action); });
+        connect(sb, &QScrollBar::sliderReleased, this, [this] {
+            surfaceDirty_ = true;
+            viewport()->update();
+        });
     }
     applyFrame();
 
@@ -83,8 +87,6 @@ void GridView::ReadProperties(const PropertyBag& bag)
     applyFrame();
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    verticalScrollBar()->setTracking(looks_.ScrollTrack);
-    horizontalScrollBar()->setTracking(looks_.ScrollTrack);
     setSBLargeChange(0, 5);
     setSBLargeChange(1, 5);
     surfaceDirty_ = true;
@@ -259,8 +261,6 @@ void GridView::setScrollTrack(bool v)
 {
     looks_.ScrollTrack = v;
     notify("ScrollTrack");
-    verticalScrollBar()->setTracking(v);
-    horizontalScrollBar()->setTracking(v);
 }
 
 void GridView::setEditTrigger(int v)
@@ -307,6 +307,14 @@ void GridView::setMouseDown(int row, bool leftButtonDown)
 void GridView::setHoverCol(int position)
 {
     hoverCol_ = position;
+    surfaceDirty_ = true;
+    viewport()->update();
+}
+
+void GridView::setPressedCol(int position)
+{
+    pressedCol_ = position;
+    surfaceDirty_ = true;
     viewport()->update();
 }
 

@@ -124,8 +124,11 @@ public:
     /// Set by the key layer: the last key code (40 = Down keeps the current
     /// row in view on wrapped or resized rows).
     void setLastKeyCode(int code) { lastKeyCode_ = code; }
-    /// The hot header (-1 none), painted by the header-mouse layer.
+    /// The hot header (-1 none), set by the header-mouse layer.
     void setHoverCol(int position);
+    [[nodiscard]] int HoverCol() const { return hoverCol_; }
+    /// The header drawn pressed while it is swapped or dragged (-1 none).
+    void setPressedCol(int position);
 
     // ---- hit testing ------------------------------------------------------------
     [[nodiscard]] GridHit hitTest(const QPoint& pos) const;
@@ -270,6 +273,7 @@ private:
     int mouseDownRow_ = -1;
     int lastKeyCode_ = 0;
     int hoverCol_ = -1;
+    int pressedCol_ = -1;
     QImage surface_;          ///< the grid as last painted
     bool surfaceDirty_ = true;
     bool updatingBars_ = false;

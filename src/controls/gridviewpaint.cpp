@@ -385,6 +385,8 @@ void GridView::DrawHeaderCell(QPainter& p, int position, FaceState state, bool c
     if (!g.ColumnHeaders() || (position < 0 && !corner))
         return;
     p.setFont(g.FontHeader());
+    if (position >= 0 && position == pressedCol_)
+        state = FaceState::Pressed;
     if (!g.AllowColumnSort() && !g.AllowColumnSwap() && !g.AllowColumnDrag())
         state = FaceState::Normal;
     const int rnw = g.RowNumberWidth();

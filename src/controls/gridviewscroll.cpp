@@ -362,8 +362,13 @@ void GridView::barAction(int bar, int action)
 void GridView::scrollContentsBy(int, int)
 {
     HideToolTip();
-    surfaceDirty_ = true;
-    viewport()->update();
+    // Without ScrollTrack a dragged thumb moves the position (and raises
+    // Scroll) at every step, and the rows follow when the drag ends.
+    const bool dragging = horizontalScrollBar()->isSliderDown() || verticalScrollBar()->isSliderDown();
+    if (looks_.ScrollTrack || !dragging) {
+        surfaceDirty_ = true;
+        viewport()->update();
+    }
     if (!settingBar_) {
         lastKeyCode_ = 0;
         emit Scroll();

@@ -781,3 +781,32 @@ TEST(GridViewSettings, HideSelectionDropsTheFocusFrameWhileTheGridHasNoFocus)
 
 }  // namespace
 }  // namespace corvane
+
+namespace corvane {
+namespace {
+
+TEST(GridViewPainting, HotHeaderOnlyWhenHeadersReactToTheMouse)
+{
+    GridView v;
+    GridModel& g = *v.model();
+    v.ReadProperties(PropertyBag());  // ThemeStyle 2: the Office face without visual styles
+    g.AddColumn(QStringLiteral("Name"), 1500);
+    g.AddColumn(QStringLiteral("City"), 1500);
+    g.AddRow(QStringLiteral("a\tb"));
+    v.resize(300, 150);
+    v.show();
+    g.setRedraw(true);
+    shot(v);
+    const QRect city = v.cellRect(0, 1);
+    const QPoint face(city.center().x(), g.HeaderBottom() / 2);
+    v.setHoverCol(1);
+    EXPECT_EQ(shot(v).pixel(face), rgbOf(kButtonFace));  // no sorting, swapping or dragging
+    g.setAllowColumnSort(true);
+    v.setHoverCol(1);
+    EXPECT_EQ(shot(v).pixel(face), rgbOf(0xF3F8FA));
+    v.setPressedCol(1);
+    EXPECT_EQ(shot(v).pixel(face), rgbOf(SysColor(kColor3dLight)));
+}
+
+}  // namespace
+}  // namespace corvane
