@@ -30,6 +30,16 @@ QImage shot(GridView& v)
     return v.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+/// Shows a filled grid at a size with drawing on, and paints it once (the
+/// row-number width and column edges come from a paint).
+void showGrid(GridView& v, QSize size)
+{
+    v.resize(size);
+    v.show();
+    v.model()->setRedraw(true);
+    shot(v);
+}
+
 /// The grid the painting tests share: caption, row numbers, a text column, a
 /// numeric column with a totals caption, a check column and a progress column
 /// of 102 pixels; three rows of which the middle one is hidden.
@@ -396,9 +406,7 @@ TEST(GridViewToolTips, AClippedCellShowsItsWholeTextAndACellThatFitsShowsNone)
     g.AddColumn(QStringLiteral("Done"), 600, 4, GridColType::CheckBox);
     g.AddRow(QStringLiteral("A rather long party name\t1"));
     g.AddRow(QStringLiteral("Ok\t0"));
-    v.resize(300, 200);
-    v.show();
-    g.setRedraw(true);
+    showGrid(v, {300, 200});
     shot(v);
 
     EXPECT_TRUE(v.CellTextClipped(0, 0));
@@ -427,9 +435,7 @@ TEST(GridViewToolTips, RestingTheMouseOnAClippedCellShowsTheTipWithoutBlocking)
     g.AddColumn(QStringLiteral("Name"), 900);
     g.AddRow(QStringLiteral("A rather long party name"));
     g.AddRow(QStringLiteral("Ok"));
-    v.resize(300, 200);
-    v.show();
-    g.setRedraw(true);
+    showGrid(v, {300, 200});
     shot(v);
     QWidget* tip = v.toolTipWindow();
 
@@ -606,9 +612,7 @@ TEST(GridViewToolTips, ATextExactlyAsWideAsTheRoomShowsNoTipAndOnePixelMoreDoes)
     g.AddColumn(QStringLiteral("Code"), 1500);
     g.AddColumn(QStringLiteral("Name"), 1500);
     g.AddRow(QStringLiteral("x\tPurchase returns"));
-    v.resize(400, 200);
-    v.show();
-    g.setRedraw(true);
+    showGrid(v, {400, 200});
     shot(v);
     const QFontMetrics fm(g.Font());
     const int pad = qRound(fm.horizontalAdvance(QStringLiteral("ABCDWXYZ")) / 14.0);
@@ -660,9 +664,7 @@ TEST(GridViewPainting, RowAndCellImagesPicturesAndSelectedImages)
     g.CellPicture(QVariant(logo), 0, 2);
     g.ComputeMetrics();
     v.setFocusRowHighlight(false);
-    v.resize(400, 200);
-    v.show();
-    g.setRedraw(true);
+    showGrid(v, {400, 200});
     QImage img = shot(v);
 
     const QRect first = v.cellRect(0, 0);
@@ -690,9 +692,7 @@ TEST(GridViewPainting, AWordWrapCellWrapsOnlyOnceItsRowIsTaller)
     g.AddColumn(QStringLiteral("Narration"), 1500, 4, GridColType::Text, QString(), QString(), 4, true);
     g.AddRow(QStringLiteral("Being goods returned to the supplier"));
     g.setAllowWordWrap(true);  // after the fill, so the row keeps its default height
-    v.resize(300, 200);
-    v.show();
-    g.setRedraw(true);
+    showGrid(v, {300, 200});
     const auto inkBelowFirstLine = [&] {
         const QImage img = shot(v);
         const QRect cell = v.cellRect(0, 0);
@@ -793,9 +793,7 @@ TEST(GridViewPainting, HotHeaderOnlyWhenHeadersReactToTheMouse)
     g.AddColumn(QStringLiteral("Name"), 1500);
     g.AddColumn(QStringLiteral("City"), 1500);
     g.AddRow(QStringLiteral("a\tb"));
-    v.resize(300, 150);
-    v.show();
-    g.setRedraw(true);
+    showGrid(v, {300, 150});
     shot(v);
     const QRect city = v.cellRect(0, 1);
     const QPoint face(city.center().x(), g.HeaderBottom() / 2);
