@@ -65,9 +65,11 @@ GridView::GridView(QWidget* parent) : QAbstractScrollArea(parent), model_(std::m
 
 GridView::~GridView()
 {
-    // No paint starts from here on.
-    model_->setRedraw(false);
+    // No paint starts from here on, and the data core no longer reaches the widget.
     toolTipTimer_.stop();
+    autoScrollTimer_.stop();
+    model_->disconnect(this);
+    model_->setRedraw(false);
 }
 
 // ---- lifecycle and stored settings --------------------------------------------------
