@@ -80,7 +80,7 @@ QString InstallationSettings::whatsNewServiceAddress() const
 
 QString InstallationSettings::onlineCheckAddress() const
 {
-    return value(QStringLiteral("OnlineCheckAddress"), QStringLiteral("www.google.com:80"));
+    return value(QStringLiteral("OnlineCheckAddress"), QString());
 }
 
 QByteArray InstallationSettings::secretKey() const

@@ -42,7 +42,8 @@ public:
     /// The maker's web service that serves the what's-new feed, as
     /// "http://host[:port]" (no default: the feed cannot be fetched until set),
     /// and the "host:port" the home panel connects to to tell whether the
-    /// machine is online.
+    /// machine is online (none by default: then nothing is contacted and the
+    /// machine's own network state answers).
     [[nodiscard]] QString whatsNewServiceAddress() const;
     [[nodiscard]] QString onlineCheckAddress() const;
 

@@ -7,6 +7,7 @@
 #include "shell/onlineprobe.h"
 #include "shell/receivables.h"
 
+#include <QElapsedTimer>
 #include <QTcpServer>
 
 namespace corvane {
@@ -163,7 +164,11 @@ TEST(OnlineProbe, ConnectsToALocalListenerAndFailsOnAClosedPort)
     const quint16 port = server.serverPort();
     server.close();
     EXPECT_FALSE(probeOnline(QStringLiteral("127.0.0.1:%1").arg(port), 2000));
-    EXPECT_FALSE(probeOnline(QString(), 2000));
+    // With no address nothing is contacted: the machine's own state answers at once.
+    QElapsedTimer clock;
+    clock.start();
+    (void)probeOnline(QString(), 2000);
+    EXPECT_LT(clock.elapsed(), 500);
     EXPECT_FALSE(probeOnline(QStringLiteral("127.0.0.1:notaport"), 2000));
 }
 
