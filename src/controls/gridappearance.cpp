@@ -208,12 +208,12 @@ void SetDefaultThemeColor(GridModel& grid, GridAppearance& looks, int scheme)
 
 void ApplyThemeColor(GridModel& grid, GridAppearance& looks)
 {
-    // Scheme 6 follows the desktop's visual style; without one it keeps the
+    // Scheme 6 follows the desktop's visual style (its colour-scheme name
+    // picks scheme 0, 1 or 2); without visual styles, as here, it keeps the
     // stored colours, as scheme 5 does.
-    const int scheme = looks.ThemeColor == 6 ? 5 : looks.ThemeColor;
-    if (looks.ThemeColor == 6 && AppThemed())
-        return;  // unreachable here: a themed desktop would pick scheme 0, 1 or 2 by its colour-scheme name
-    SetDefaultThemeColor(grid, looks, scheme);
+    if (looks.ThemeColor == 6 && !AppThemed())
+        return;
+    SetDefaultThemeColor(grid, looks, looks.ThemeColor);
 }
 
 void InitGridProperties(GridModel& grid, GridAppearance& looks, const QFont& containerFont)
