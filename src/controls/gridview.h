@@ -11,13 +11,22 @@
 // with Ctrl one column; `Scroll` is raised only when a position changed.
 //
 // A paint touches only the rows and columns on screen, so a grid of 100,000
-// rows paints as fast as one of 100. Nothing here runs a nested event loop:
-// painting happens in paintEvent, the tool-tip delay is a timer.
+// rows paints as fast as one of 100. The grid keeps its last picture: a
+// repaint the data core asks for (`paintRequested`) redraws it at the next
+// paint event, and while `Redraw` is off the old picture stays on screen.
+// Nothing here runs a nested event loop: the tool-tip delay and the drag
+// autoscroll are timers, so a window that fills or sorts a grid is never
+// re-entered meanwhile.
+//
+// Column edges and the row-number width come from the last paint, as the
+// mouse and editor placement expect.
 //
 // Input: the editing, key and mouse layers build on the hit-testing helpers
-// (hitTest, cellRect, checkBoxRect, cellButtonRect, GetColumnExtent, RowTop)
-// and override the virtual event handlers; this class only tracks the mouse
-// for MouseEnter/MouseLeave and tool tips.
+// (hitTest, cellRect, checkBoxRect, cellButtonRect, GetColumnExtent, RowTop),
+// the painting state they set (setMouseDown, setLastKeyCode, setHoverCol,
+// setPressedCol), EditPending, AutoScroll and CancelToolTip, and override the
+// virtual event handlers; this class itself only tracks the mouse for
+// MouseEnter/MouseLeave and tool tips.
 
 #include "controls/gridappearance.h"
 #include "controls/gridfaces.h"
