@@ -366,14 +366,32 @@ INSERT INTO Company DEFAULT VALUES;
 
 -- Vouchers of every kind, one row each (the home panel reads the newest).
 CREATE TABLE Voucher (
-  VoucherID   REAL,
-  EntryDate   TEXT,  -- the voucher's date
-  TotalAmount REAL
+  VoucherID      REAL,
+  EntryDate      TEXT,  -- the voucher's date
+  TotalAmount    REAL,
+  ChequeBookID   REAL,
+  ChequeBookName TEXT COLLATE NOCASE,
+  ChequeStatusID REAL,
+  EWBNo          TEXT COLLATE NOCASE,  -- e-way bill data
+  Distance       TEXT COLLATE NOCASE,
+  TransID        TEXT COLLATE NOCASE,
+  TransMode      TEXT COLLATE NOCASE,
+  TransDocNo     TEXT COLLATE NOCASE,
+  TransDocDate   TEXT COLLATE NOCASE,
+  EWBTransporter TEXT COLLATE NOCASE,
+  EWBVehicle     TEXT COLLATE NOCASE,
+  EWBSubType     TEXT COLLATE NOCASE,
+  EWBDocType     TEXT COLLATE NOCASE,
+  EWBDate        TEXT COLLATE NOCASE,
+  PostType       TEXT COLLATE NOCASE
 );
 
 -- Postings: one row per account and side of each voucher.
 CREATE TABLE Ledger (
   AccountID REAL,
   DC        TEXT COLLATE NOCASE,  -- "D" or "C"
-  Amount    REAL                  -- never negative
+  Amount    REAL,                 -- never negative
+  Unit      REAL,
+  Weight    REAL,
+  PostType  TEXT COLLATE NOCASE
 );
