@@ -65,16 +65,30 @@ bool UserStore::update(qint64 id, const QString& name, const QString& position, 
 {
     if (name.isEmpty())
         throw Refused(kCompleteInformation);
-    if (password.isEmpty()) {
-        return db_.execute(QStringLiteral("UPDATE Users SET UserName = ?, UserPosition = ? WHERE UserID = ?"),
-                           {name, position, id})
-               > 0;
+    const QString hash = password.isEmpty() ? QString() : hashPassword(password);
+    Transaction tx(db_);
+    // Moving the only SUPER USER to another position would leave nobody able
+    // to manage users and positions.
+    const QVariant stored = db_.scalar(QStringLiteral("SELECT coalesce(UserPosition, '') FROM Users WHERE UserID = ?"), {id});
+    if (stored.toString() == kSuperUser && position != kSuperUser && superUserCount() <= 1)
+        throw Refused(QStringLiteral("The last SUPER USER cannot be given another position"));
+    int changed;
+    if (hash.isEmpty()) {
+        changed = db_.execute(QStringLiteral("UPDATE Users SET UserName = ?, UserPosition = ? WHERE UserID = ?"),
+                              {name, position, id});
+    } else {
+        changed = db_.execute(QStringLiteral("UPDATE Users SET UserName = ?, UserPosition = ?, Password = ?, "
+                                             "Password1 = ? WHERE UserID = ?"),
+                              {name, position, hash, hash, id});
     }
-    const QString hash = hashPassword(password);
-    return db_.execute(QStringLiteral("UPDATE Users SET UserName = ?, UserPosition = ?, Password = ?, Password1 = ? "
-                                      "WHERE UserID = ?"),
-                       {name, position, hash, hash, id})
-           > 0;
+    tx.commit();
+    return changed > 0;
+}
+
+qint64 UserStore::superUserCount() const
+{
+    return db_.scalar(QStringLiteral("SELECT count(*) FROM Users WHERE UserPosition = ? COLLATE BINARY"), {kSuperUser})
+        .toLongLong();
 }
 
 bool UserStore::remove(qint64 id, const QString& loggedInUserId)
@@ -86,14 +100,8 @@ bool UserStore::remove(qint64 id, const QString& loggedInUserId)
     const QString position = stored.toString();
     if (!loggedInUserId.isEmpty() && loggedInUserId.toDouble() == static_cast<double>(id))
         throw Refused(QStringLiteral("The logged in user cannot be deleted"));
-    if (position == kSuperUser) {
-        const qint64 superUsers = db_.scalar(QStringLiteral("SELECT count(*) FROM Users "
-                                                            "WHERE UserPosition = ? COLLATE BINARY"),
-                                             {kSuperUser})
-                                      .toLongLong();
-        if (superUsers <= 1)
-            throw Refused(QStringLiteral("The last SUPER USER cannot be deleted"));
-    }
+    if (position == kSuperUser && superUserCount() <= 1)
+        throw Refused(QStringLiteral("The last SUPER USER cannot be deleted"));
     const int deleted = db_.execute(QStringLiteral("DELETE FROM Users WHERE UserID = ?"), {id});
     tx.commit();
     return deleted > 0;

@@ -37,13 +37,16 @@ public:
     /// empty name or password.
     qint64 add(const QString& name, const QString& position, const QString& password);
     /// Changes user `id` in place. An empty `password` keeps the stored hashes.
-    /// Throws Refused for an empty name. Returns false when there is no such user.
+    /// Throws Refused for an empty name, and when it would take the last
+    /// "SUPER USER" out of that position. Returns false when there is no such user.
     bool update(qint64 id, const QString& name, const QString& position, const QString& password);
     /// Deletes user `id`. Throws Refused for the logged-in user and for the last
     /// user holding "SUPER USER". Returns false when there was no such user.
     bool remove(qint64 id, const QString& loggedInUserId);
 
 private:
+    [[nodiscard]] qint64 superUserCount() const;
+
     Database& db_;
 };
 

@@ -162,6 +162,19 @@ TEST_F(RightsTest, TheLastSuperUserAndTheLoggedInUserStay)
     EXPECT_FALSE(users.remove(42, "3"));
 }
 
+TEST_F(RightsTest, TheLastSuperUserKeepsThePosition)
+{
+    addCashier();
+    UserStore users(db());
+    EXPECT_THROW(users.update(2, "MANAGER", "CASHIER", ""), Refused);
+    EXPECT_EQ(users.find(2)->position, "SUPER USER");
+    EXPECT_TRUE(users.update(2, "MANAGER", "SUPER USER", ""));  // a rename alone is fine
+
+    const qint64 asha = users.add("ASHA", "SUPER USER", "asha");
+    EXPECT_TRUE(users.update(2, "MANAGER", "CASHIER", ""));  // another one is left
+    EXPECT_THROW(users.update(asha, "ASHA", "CASHIER", ""), Refused);
+}
+
 TEST_F(RightsTest, UserListsAndPositionChoices)
 {
     addCashier();
