@@ -220,10 +220,14 @@ void CompanyListWindow::placeStatusPanel()
 
 void CompanyListWindow::pathload()
 {
+    // Without a readable stored path the box stays empty, and the walk
+    // reports the empty start.
+    txtPath_->clear();
+    if (!session_.CompanyListDb)
+        return;
     try {
         txtPath_->setText(dataPathSetting(*session_.CompanyListDb));
     } catch (const DbError&) {
-        txtPath_->clear();  // no stored path: the walk reports the empty start
     }
 }
 

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
@@ -415,6 +416,34 @@ TEST_F(CompanyListWindowTest, EmptyListKeysAndEnding)
     EXPECT_TRUE(frame->isVisible());
     press(Qt::Key_Escape);
     EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(CompanyListWindowTest, PathBoxWalksAnotherFolderWithoutStoringIt)
+{
+    makeUsualFolder();
+    QTemporaryDir elsewhere;
+    const QString other = QDir(elsewhere.path()).filePath("Books");
+    QDir().mkpath(other);
+    QFile::copy(sunrise + "/Zevaverezu12.mdb", other + "/Zevaverezu12.mdb");
+    openList();
+    auto* path = named<QLineEdit>("txtPath");
+    path->selectAll();
+    typeText(path, other);
+    press(Qt::Key_Return, path);
+    waitFilled();
+    EXPECT_EQ(listed(), QStringList{"Sunrise Traders"});
+    EXPECT_EQ(lv1->topLevelItem(0)->text(CompanyListWindow::ColPath), other);
+    EXPECT_EQ(dataPathSetting(*session.CompanyListDb), "Data");
+
+    QString text;
+    auto answered = answerNextMessageBox([&](QMessageBox* box) { text = box->text(); });
+    path->selectAll();
+    typeText(path, other + "/missing");
+    press(Qt::Key_Return, path);
+    ASSERT_TRUE(waitUntil([&] { return *answered; }));
+    EXPECT_EQ(text, "Error 76\nPath not found");
+    waitFilled();
+    EXPECT_EQ(listed(), QStringList{});
 }
 
 TEST_F(CompanyListWindowTest, CloseEndsTheProgram)
