@@ -326,6 +326,17 @@ TEST_F(CompanyListWindowTest, StatusPanelStartsEachCompanyFromNotSet)
     press(Qt::Key_Escape, combo("cboReturnTime"));
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(a->scalar("SELECT Add12 FROM Company").toString(), "Monthly");
+
+    // With both panels shown, Esc hides the status panel first, then the search panel.
+    press(Qt::Key_F1);
+    press(Qt::Key_F7);
+    ASSERT_TRUE(panel->isVisible() && named("fraSearch")->isVisible());
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(named("fraSearch")->isVisible());
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(named("fraSearch")->isVisible());
+    EXPECT_TRUE(frame->isVisible());
 }
 
 TEST_F(CompanyListWindowTest, FailedApplyIsReportedAndKeepsThePanel)
