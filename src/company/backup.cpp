@@ -1,5 +1,7 @@
 #include "company/backup.h"
 
+#include "company/companylist.h"
+
 #include "company/companyregister.h"
 #include "platform/database.h"
 #include "platform/installationsettings.h"
@@ -111,7 +113,7 @@ MadeBackup CompanyBackup::makeArchive(const QDateTime& now, const QString& backu
 
     const TempFileGuard copy(QDir(folders.temp).filePath(entry));
     try {
-        const auto company = Database::open(QDir(session_.CompanyFolder).filePath(files::kCompanyDatabase), Database::OpenMode::ReadOnly);
+        const auto company = Database::open(companyDatabasePath(session_.CompanyFolder), Database::OpenMode::ReadOnly);
         company->copyTo(copy.path());
     } catch (const DbError& e) {
         throw BackupError(e.code(), e.description());

@@ -2,6 +2,7 @@
 
 #include "company/companyregister.h"
 #include "company/financialyear.h"
+#include "platform/filenames.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,7 +98,7 @@ void stampYearStart(Database& db, const QDate& start)
 
 QString companyDatabasePath(const QString& folder)
 {
-    return folder + u'/' + files::kCompanyDatabase;
+    return fileInFolder(folder, files::kCompanyDatabase);
 }
 
 FolderWalk walkFolders(const QString& startFolder)

@@ -3,8 +3,8 @@
 //
 // The walk collects the data folder and every folder below it, level by level
 // (breadth first), each once. The fill then looks at those folders in that
-// order: a folder that directly holds a file named exactly "Zevaverezu12.mdb"
-// (letter case included) is a company folder, and each `Company` row of its
+// order: a folder that directly holds a file named "Zevaverezu12.mdb" (in any
+// letter case) is a company folder, and each `Company` row of its
 // database that passes the list's filter becomes one row of the list:
 //
 //   Sunrise Traders | .../Data 1/Zevaverezu12.mdb | .../Data 1 | Jaipur |
@@ -27,7 +27,7 @@ namespace corvane {
 /// One company of the list, as the list's columns hold it.
 struct CompanyListRow {
     QString companyName;    ///< Company.CompanyName
-    QString databasePath;   ///< the folder followed by "/Zevaverezu12.mdb"
+    QString databasePath;   ///< the company's database file in the folder
     QString folder;         ///< the company folder, as the walk found it
     QString city;           ///< Company.city
     QString financialYear;  ///< "dd-MM-yyyy To dd-MM-yyyy", empty when unreadable
@@ -83,7 +83,8 @@ struct FolderScan {
 /// financial year or GSTIN that cannot be read leaves its column empty.
 [[nodiscard]] FolderScan scanCompanyFolder(const QString& folder, const CompanyListFilter& filter);
 
-/// The database file of a company folder.
+/// The database file of a company folder: its "Zevaverezu12.mdb", matched in
+/// any letter case; the exact name when the folder holds none.
 [[nodiscard]] QString companyDatabasePath(const QString& folder);
 
 }  // namespace corvane

@@ -1,5 +1,7 @@
 #include "shell/reportdatasource.h"
 
+#include "platform/filenames.h"
+
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -16,7 +18,7 @@ QString reportDataSourcesFile()
 
 void RegisterCompanyDsn(const QString& companyFolder)
 {
-    const QString database = QDir::cleanPath(companyFolder.trimmed() + QStringLiteral("/Zevaverezu12.mdb"));
+    const QString database = QDir::cleanPath(fileInFolder(companyFolder.trimmed(), QStringLiteral("Zevaverezu12.mdb")));
     QSettings sources(reportDataSourcesFile(), QSettings::IniFormat);
     sources.remove(kReportDataSourceName);
     sources.beginGroup(kReportDataSourceName);

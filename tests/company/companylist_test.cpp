@@ -60,7 +60,8 @@ TEST_F(CompanyFolderTest, ListsVisibleCompaniesWithTheirYearAndStampsIt)
     makeCompany({"Group/Data 5", "Nested Mart", "Alwar"});
 
     const auto rows = listAll(walkFolders(dataFolder()).folders);
-    EXPECT_EQ(names(rows), (QStringList{"Sunrise Traders", "Moonlight Stores", "Nested Mart"}));
+    EXPECT_EQ(names(rows), (QStringList{"Sunrise Traders", "Moonlight Stores", "Case Traders", "Nested Mart"}));
+    EXPECT_EQ(rows[2].databasePath, QDir::cleanPath(dataFolder()) + "/Data 4/ZEVAVEREZU12.mdb");
     const CompanyListRow& first = rows.front();
     EXPECT_EQ(first.city, "Jaipur");
     EXPECT_EQ(first.financialYear, "01-04-2024 To 31-03-2025");
@@ -191,6 +192,14 @@ TEST_F(CompanyFolderTest, OpeningSetsTheCompanyAndUpgradesIt)
     EXPECT_EQ(session.CompanyFolder, empty);
     EXPECT_EQ(session.CompanyDb, before);
     EXPECT_FALSE(QFileInfo::exists(empty + "/Zevaverezu12.mdb"));
+
+    // A database file named in another letter case opens as the company's own.
+    CompanySpec otherCase{"Data 3", "Case Traders", "Kota"};
+    otherCase.fileName = QStringLiteral("zevaverezu12.MDB");
+    const QString cased = QDir::cleanPath(makeCompany(otherCase));
+    ASSERT_TRUE(openCompany(session, cased));
+    EXPECT_EQ(session.CompanyDb->path(), cased + "/zevaverezu12.MDB");
+    EXPECT_EQ(readReportDataSource().database, cased + "/zevaverezu12.MDB");
 }
 
 }  // namespace

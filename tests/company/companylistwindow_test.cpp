@@ -157,7 +157,7 @@ TEST_F(CompanyListWindowTest, ListsVisibleCompaniesAndNarrowsAsTyped)
     openList();
     EXPECT_EQ(list->windowTitle(), "SELECT COMPANY");
     EXPECT_EQ(named<QLineEdit>("txtPath")->text(), "Data");
-    ASSERT_EQ(listed(), (QStringList{"Sunrise Traders", "Moonlight Stores"}));
+    ASSERT_EQ(listed(), (QStringList{"Sunrise Traders", "Moonlight Stores", "Case Traders"}));
     EXPECT_EQ(lv1->topLevelItem(0)->text(CompanyListWindow::ColYear), "01-04-2024 To 31-03-2025");
     EXPECT_EQ(lv1->topLevelItem(0)->text(CompanyListWindow::ColCity), "Jaipur");
     EXPECT_EQ(lv1->topLevelItem(0)->text(CompanyListWindow::ColPath), sunrise);
@@ -170,10 +170,10 @@ TEST_F(CompanyListWindowTest, ListsVisibleCompaniesAndNarrowsAsTyped)
     EXPECT_EQ(listed(), QStringList{});
     press(Qt::Key_Backspace);
     waitFilled();
-    EXPECT_EQ(listed(), (QStringList{"Sunrise Traders", "Moonlight Stores"}));
+    EXPECT_EQ(listed(), (QStringList{"Sunrise Traders", "Moonlight Stores", "Case Traders"}));
     EXPECT_EQ(named<QLabel>("lblSearch")->text(), "");
     type("7 ");  // neither a digit nor a blank searches
-    EXPECT_EQ(listed(), (QStringList{"Sunrise Traders", "Moonlight Stores"}));
+    EXPECT_EQ(listed(), (QStringList{"Sunrise Traders", "Moonlight Stores", "Case Traders"}));
     EXPECT_EQ(named<QLabel>("lblSearch")->text(), "");
 }
 
@@ -199,7 +199,7 @@ TEST_F(CompanyListWindowTest, HiddenIdBringsUpHiddenCompanies)
     answerNextInput("0");
     press(Qt::Key_F2);
     waitFilled();
-    EXPECT_EQ(listed(), (QStringList{"Sunrise Traders", "Moonlight Stores"}));
+    EXPECT_EQ(listed(), (QStringList{"Sunrise Traders", "Moonlight Stores", "Case Traders"}));
 }
 
 TEST_F(CompanyListWindowTest, EnterOpensTheCompanyAndShowsTheLogin)
@@ -243,7 +243,7 @@ TEST_F(CompanyListWindowTest, DamagedDatabaseIsSkippedAndTheOthersListed)
     ASSERT_TRUE(waitUntil([&] { return *answered; }));
     EXPECT_TRUE(text.startsWith("Error ")) << text.toStdString();
     EXPECT_EQ(title, "");
-    EXPECT_EQ(listed(), (QStringList{"Sunrise Traders", "Moonlight Stores"}));
+    EXPECT_EQ(listed(), (QStringList{"Sunrise Traders", "Moonlight Stores", "Case Traders"}));
 
     // A damaged company cannot be opened either: the list stays.
     selectRow(1);
