@@ -4,6 +4,7 @@ list(APPEND controls_sources
   gridcolumns.cpp
   gridexport.cpp
   gridformat.cpp
+  gridinputrules.cpp
   gridmodel.cpp
   gridproperties.cpp
   gridrows.cpp
@@ -16,6 +17,11 @@ list(APPEND controls_sources
   gridfaces.cpp
 )
 list(APPEND controls_ui_sources
+  gridcontrol.h
+  gridedit.cpp
+  gridheaderinput.cpp
+  gridkeys.cpp
+  gridmouse.cpp
   gridtooltip.cpp
   gridview.cpp
   gridviewpaint.cpp

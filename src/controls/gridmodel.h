@@ -473,15 +473,7 @@ signals:
     /// Asked for every comparison in a custom-sort column: set Swap when
     /// Value1 (the row being placed) goes before Value2.
     void CustomSort(bool& Ascending, int& col, QString& Value1, QString& Value2, bool& Swap);
-    // Raised by the editing, key and mouse layers.
-    void CellButtonClick(int Row, int Col);
-    void BeforeDelete(bool& Cancel);
-    void AfterDelete();
-    void BeforeInsert(bool& Cancel);
-    void AfterInsert();
-    void RequestEdit(int Row, int Col, bool& Cancel);
-    void AfterEdit(int Row, int Col, QString& NewValue, bool& Cancel);
-    void DblClick();
+    // The editing, key and mouse events are GridControl's (gridcontrol.h).
     void RequestRowData(int Row);
 
     /// A persisted property changed, under its stored key.

@@ -221,6 +221,9 @@ protected:
     virtual void DrawGridPass(QPainter& p, bool hideFocus);
     /// True while an in-place edit is open (the editing layer overrides it).
     [[nodiscard]] virtual bool EditPending() const { return false; }
+    /// Where a check box (kind 1) or an image (kind 2) of w x h sits in a
+    /// cell, by the column's alignment (kind 0: the whole cell).
+    [[nodiscard]] QRect CellItemRect(int kind, int position, const QRect& cell, int w, int h) const;
 
 private:
     // painting (gridviewpaint.cpp)
@@ -231,7 +234,6 @@ private:
     void DrawCell(QPainter& p, int row, int position, const QRect& cell, bool highlighted);
     void DrawTotalsLine(QPainter& p, int y, int columnsRight);
     void DrawFocusRect(QPainter& p, int columnsRight);
-    [[nodiscard]] QRect CellItemRect(int kind, int position, const QRect& cell, int w, int h) const;
     [[nodiscard]] bool positionShown(int position, int first) const;
     [[nodiscard]] int computeRowNumberWidth(QPainter& p, int pageLastRow) const;
     [[nodiscard]] OleColor headerFaceColor() const;
