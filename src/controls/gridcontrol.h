@@ -21,6 +21,7 @@
 #include "controls/gridview.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 
 class QLineEdit;
 
@@ -98,6 +99,8 @@ private:
     void EditCell(int row, int colPos);
     bool BeginOrCommitEdit(bool bAllowMove);
     void MoveEditor();
+    void openBoundEditor(int row, int k);
+    [[nodiscard]] QFont editorFont(int row, int k) const;
     void hideEditor();
     /// The editor's own character handling: the column's filter, then `EditKeyPress`.
     int editorFilter(int ch);
@@ -142,6 +145,8 @@ private:
     int editRow_ = 0;
     int editColPos_ = 0;
     int editKey_ = 0;
+    QPointer<QWidget> bound_;            ///< the host's editor of the edited column, if any
+    QPointer<QWidget> editorOldParent_;  ///< where the bound editor came from
     bool forcing_ = false;  ///< ForceCellEdit opens an edit whatever `AllowEdit` says
 
     // key state

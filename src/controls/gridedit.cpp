@@ -3,9 +3,14 @@
 // column's input filter and `EditKeyPress`, and commits through `AfterEdit`
 // (which may cancel and keep the editor open); the column total follows the
 // new text. Esc drops the edit without any event.
+//
+// A host may bind its own widget to a column (BindControl): it is then the
+// editor, placed over the cell in the dimensions its move flags allow; the
+// grid never reads it, so the host gives the value in `AfterEdit`.
 
 #include "controls/gridcontrol.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -77,6 +82,11 @@ void GridControl::EditCell(int row, int colPos)
         return;
     editColPos_ = colPos;
     editRow_ = row;
+    bound_ = qobject_cast<QWidget*>(g.column(k)->ColBindControl.data());
+    if (bound_) {
+        openBoundEditor(row, k);
+        return;
+    }
     MoveEditor();
 
     const GridCell* cell = g.cellAt(row, k);
@@ -93,21 +103,55 @@ void GridControl::EditCell(int row, int colPos)
     pal.setColor(QPalette::Base, toQColor(g.BackColorEdit()));
     txtEdit_->setPalette(pal);
 
-    QFont font = g.Font();
-    const GridCellFormat look = g.cellLook(row, k);
-    if (!look.CellFontName.isEmpty())
-        font.setFamily(look.CellFontName);
-    if (type != GridColType::ProgressBar && cell) {
-        font.setBold(cell->CellFlags & GridCellFlag::Bold);
-        font.setItalic(cell->CellFlags & GridCellFlag::Italic);
-        font.setUnderline(cell->CellFlags & GridCellFlag::Underline);
-    }
-    txtEdit_->setFont(font);
+    txtEdit_->setFont(editorFont(row, k));
     txtEdit_->setText(cell ? cell->CellText : QString());
     txtEdit_->selectAll();
     txtEdit_->show();
     txtEdit_->setFocus(Qt::OtherFocusReason);
     editPending_ = true;
+}
+
+void GridControl::openBoundEditor(int row, int k)
+{
+    GridModel& g = *model();
+    QWidget* editor = bound_;
+    // The editor lives on the grid's own window while it edits.
+    editorOldParent_ = nullptr;
+    QWidget* container = parentWidget();
+    if (container && editor->parentWidget() != container) {
+        editorOldParent_ = editor->parentWidget();
+        editor->setParent(container);
+    }
+    MoveEditor();
+    QPalette pal = editor->palette();
+    pal.setColor(QPalette::Text, toQColor(ForeColorEdit()));
+    pal.setColor(QPalette::Base, toQColor(g.BackColorEdit()));
+    editor->setPalette(pal);
+    editor->setFont(editorFont(row, k));
+    editor->setEnabled(true);
+    editor->show();
+    editor->raise();
+    editor->installEventFilter(this);
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        combo->showPopup();
+    editor->setFocus(Qt::OtherFocusReason);
+    editPending_ = true;
+}
+
+QFont GridControl::editorFont(int row, int k) const
+{
+    const GridModel& g = *model();
+    QFont font = g.Font();
+    const GridCellFormat look = g.cellLook(row, k);
+    if (!look.CellFontName.isEmpty())
+        font.setFamily(look.CellFontName);
+    const GridCell* cell = g.cellAt(row, k);
+    if (g.ColType(k) != GridColType::ProgressBar && cell) {
+        font.setBold(cell->CellFlags & GridCellFlag::Bold);
+        font.setItalic(cell->CellFlags & GridCellFlag::Italic);
+        font.setUnderline(cell->CellFlags & GridCellFlag::Underline);
+    }
+    return font;
 }
 
 bool GridControl::BeginOrCommitEdit(bool bAllowMove)
@@ -133,10 +177,29 @@ void GridControl::MoveEditor()
     const bool indented = editColPos_ == 0 && left > g.RowNumberWidth();
     if (!indented)
         left += lineWidth;
-    const int top = RowTop(editRow_);
+    const int top = std::max(RowTop(editRow_), 0);
     const int height = g.RowHeight(editRow_);
-    txtEdit_->setGeometry(left, std::max(top, 0) + lineWidth, std::max(right - left, 1),
-                          std::max(height - lineWidth, 1));
+    if (!bound_) {
+        txtEdit_->setGeometry(left, top + lineWidth, std::max(right - left, 1), std::max(height - lineWidth, 1));
+        return;
+    }
+    // A bound editor follows the cell only in the dimensions its flags allow.
+    const int flags = g.column(colIndexAt(editColPos_))->ColMoveControl;
+    const int b = g.BorderStyle() == 1 ? 2 : 0;
+    const bool combo = qobject_cast<QComboBox*>(bound_.data()) != nullptr;
+    const QWidget* parent = bound_->parentWidget();
+    const QPoint at = parent ? parent->mapFromGlobal(viewport()->mapToGlobal(QPoint(left, top)))
+                             : viewport()->mapToGlobal(QPoint(left, top));
+    QRect r = bound_->geometry();
+    if (flags & 4)
+        r.moveLeft(at.x() + b);
+    if (flags & 8)
+        r.moveTop(at.y() + b + (combo ? 0 : lineWidth));
+    if (flags & 2)
+        r.setWidth(std::max(right - left, 1));
+    if (flags & 1)
+        r.setHeight(std::max(combo ? height - 2 * lineWidth : height - lineWidth, 1));
+    bound_->setGeometry(r);
 }
 
 void GridControl::hideEditor()
@@ -159,10 +222,14 @@ bool GridControl::UpdateCell(bool bAllowMove)
         return true;
     GridModel& g = *model();
     const int k = g.ColOrder()[static_cast<size_t>(editColPos_)];
-    if (txtEdit_->text().trimmed().isEmpty())
-        txtEdit_->setText(QString());
-    QString newValue = txtEdit_->text();
-    const bool changed = newValue != g.CellText(editRow_, k);
+    QString newValue;
+    bool changed = true;  // a bound editor's value comes from the host
+    if (!bound_) {
+        if (txtEdit_->text().trimmed().isEmpty())
+            txtEdit_->setText(QString());
+        newValue = txtEdit_->text();
+        changed = newValue != g.CellText(editRow_, k);
+    }
     if (changed) {
         bool cancel = false;
         emit AfterEdit(editRow_, k, newValue, cancel);
@@ -172,6 +239,17 @@ bool GridControl::UpdateCell(bool bAllowMove)
     {
         PaintHold hold(g);
         hideEditor();
+        if (QWidget* editor = bound_) {
+            editor->removeEventFilter(this);
+            const bool hadFocus = editor->hasFocus();
+            if (editorOldParent_)
+                editor->setParent(editorOldParent_);
+            editor->hide();
+            if (hadFocus)
+                setFocus(Qt::OtherFocusReason);
+            bound_ = nullptr;
+            editorOldParent_ = nullptr;
+        }
         if (changed) {
             if (newValue.trimmed().isEmpty())
                 newValue.clear();

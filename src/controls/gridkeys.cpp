@@ -110,6 +110,16 @@ bool GridControl::eventFilter(QObject* watched, QEvent* event)
             onDblClick();
             return true;
         }
+    } else if (watched == bound_.data() && event->type() == QEvent::KeyPress) {
+        // The grid sees a bound editor's keys first too; what it does not
+        // consume the editor handles itself.
+        auto* e = static_cast<QKeyEvent*>(event);
+        const int k = keyCodeOf(e);
+        bool consumed = handleKeyDown(k, gridShiftState(e->modifiers()), true);
+        const int ch = charOf(e);
+        if (ch != 0 && (!consumed || k == 13 || k == 27))
+            consumed = handleChar(ch) == 0 || consumed;
+        return consumed;
     }
     return GridView::eventFilter(watched, event);
 }
@@ -235,7 +245,7 @@ bool GridControl::handleKeyDown(int k, int s, bool fromEditor)
             g.setLastNavigatedPosition(targetCol);
             editKey_ = 0;
             consumed = true;
-        } else if (editKey_ != 113) {
+        } else if (editKey_ != 113 && !bound_) {
             const int caret = txtEdit_->cursorPosition();
             const bool atEdge = k == 37 ? caret == 0 : caret >= static_cast<int>(txtEdit_->text().size());
             if (atEdge) {
@@ -426,7 +436,7 @@ int GridControl::handleChar(int ch)
             }
         } else if (ch != 27 && ch != 13) {
             BeginOrCommitEdit(false);
-            if (editPending_) {
+            if (editPending_ && !bound_) {
                 ch = editorFilter(ch);
                 // A character the filter dropped leaves the cell's text in the editor.
                 if (ch != 0 && ch != 13) {

@@ -208,6 +208,37 @@ TEST(GridEditing, RequestEditCancelKeepsTheEditorClosedAndBlankCommitEmptiesTheC
     EXPECT_EQ(g.row(), 0);  // Enter without typing-trigger commits without moving
 }
 
+TEST(GridEditing, BoundEditorSitsOverTheCellAndTheHostSuppliesTheValue)
+{
+    PaymentGrid grid;
+    GridModel& g = grid.g;
+    QWidget elsewhere;
+    auto* hostEditor = new QLineEdit(&elsewhere);
+    hostEditor->setObjectName(QStringLiteral("hostEditor"));
+    hostEditor->hide();
+    g.BindControl(grid.adjusted, hostEditor, 15);
+    grid.view->setEditTrigger(4);
+    QObject::connect(grid.view, &GridControl::AfterEdit, [&](int, int, QString& value, bool&) { value = hostEditor->text(); });
+
+    keyAtFocus(Qt::Key_F2);
+    ASSERT_TRUE(grid.view->EditPending());
+    EXPECT_FALSE(grid.view->editor()->isVisible());
+    EXPECT_TRUE(hostEditor->isVisible());
+    EXPECT_EQ(hostEditor->parentWidget(), &grid.window);
+    const QRect cell = grid.view->cellRect(0, grid.adjusted);
+    const QPoint cellOnWindow = grid.surface()->mapTo(&grid.window, cell.topLeft());
+    EXPECT_EQ(hostEditor->width(), cell.width() - grid.view->GridLineWidth());
+    EXPECT_NEAR(hostEditor->x(), cellOnWindow.x(), 4);
+    EXPECT_NEAR(hostEditor->y(), cellOnWindow.y(), 4);
+
+    typeAtFocus(QStringLiteral("42"));
+    keyAtFocus(Qt::Key_Return);
+    EXPECT_FALSE(grid.view->EditPending());
+    EXPECT_EQ(g.CellText(0, grid.adjusted), QStringLiteral("42"));
+    EXPECT_FALSE(hostEditor->isVisible());
+    EXPECT_EQ(hostEditor->parentWidget(), &elsewhere);
+}
+
 // ---- keys ------------------------------------------------------------------------------
 
 struct ListGrid : InputGrid {
@@ -525,6 +556,48 @@ TEST(GridHeader, DraggedColumnEdgeStopsAtFivePixels)
     EXPECT_EQ(sizeEvents, (QList<int>{grid.name, grid.name}));
     // The release finished a resize, not a sorting click.
     EXPECT_EQ(g.PrimarySortColumn(), -1);
+}
+
+TEST(GridHeader, DoubleClickOnAnEdgeFitsTheColumn)
+{
+    ListGrid grid;
+    GridModel& g = grid.g;
+    g.setAllowColumnResizing(true);
+    const QPoint edge(grid.view->cellRect(0, 0).right() + 2, grid.headerY());
+    moveMouse(grid.surface(), edge);
+    ASSERT_EQ(grid.view->SizingPointer(), 9);
+    QTest::mouseClick(grid.surface(), Qt::LeftButton, Qt::NoModifier, edge);
+    QTest::mouseDClick(grid.surface(), Qt::LeftButton, Qt::NoModifier, edge);
+    QTest::mouseRelease(grid.surface(), Qt::LeftButton, Qt::NoModifier, edge);
+    const int fitted = g.ColWidthPixels(grid.name);
+    EXPECT_NE(fitted, 100);
+    g.ColWidthAutoSize(grid.name);
+    EXPECT_EQ(g.ColWidthPixels(grid.name), fitted);
+}
+
+TEST(GridHeader, HeaderDraggedOntoAnotherSwapsTheColumns)
+{
+    ListGrid grid;
+    GridModel& g = grid.g;
+    g.setAllowColumnSwap(true);
+    QList<QPair<int, int>> orderChanges;
+    QObject::connect(&g, &GridModel::ColumnOrderChanged, [&](int to, int from) { orderChanges << qMakePair(to, from); });
+    const QPoint nameHeader(grid.view->cellRect(0, 0).center().x(), grid.headerY());
+    const QPoint qtyHeader(grid.view->cellRect(0, 1).center().x(), grid.headerY());
+
+    // Released on its own header: nothing changes.
+    QTest::mousePress(grid.surface(), Qt::LeftButton, Qt::NoModifier, nameHeader);
+    moveMouse(grid.surface(), nameHeader + QPoint(5, 0), Qt::LeftButton);
+    QTest::mouseRelease(grid.surface(), Qt::LeftButton, Qt::NoModifier, nameHeader + QPoint(5, 0));
+    EXPECT_EQ(g.ColOrder(), (std::vector<int>{0, 1}));
+    EXPECT_TRUE(orderChanges.isEmpty());
+
+    QTest::mousePress(grid.surface(), Qt::LeftButton, Qt::NoModifier, nameHeader);
+    moveMouse(grid.surface(), qtyHeader, Qt::LeftButton);
+    QTest::mouseRelease(grid.surface(), Qt::LeftButton, Qt::NoModifier, qtyHeader);
+    EXPECT_EQ(g.ColOrder(), (std::vector<int>{1, 0}));
+    EXPECT_EQ(orderChanges, (QList<QPair<int, int>>{{1, 0}}));
+    EXPECT_EQ(g.PrimarySortColumn(), -1);  // a swap is no sorting click
 }
 
 TEST(GridHeader, HoverMarksTheHeaderUnderTheMouse)
