@@ -101,7 +101,7 @@ void LoginWindow::logIn()
         return;
     case LoginStatus::Failed:
         information(this, QCoreApplication::applicationName(),
-                    QStringLiteral("Error ") + QString::number(outcome.errorNumber) + u'\r' + outcome.errorDescription);
+                    errorMessageText(outcome.errorNumber, outcome.errorDescription));
         return;
     case LoginStatus::LoggedIn:
         finishLogin(outcome.caption);

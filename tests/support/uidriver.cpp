@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
 namespace corvane::testing {
 
 QWidget* topLevel(const QString& objectName)
@@ -14,18 +16,32 @@ QWidget* topLevel(const QString& objectName)
     return nullptr;
 }
 
+namespace {
+// A control the test expected is missing: a test failure, not a crash.
+bool present(QWidget* target, const char* action)
+{
+    if (target == nullptr)
+        ADD_FAILURE() << action << " on a control that is not there";
+    return target != nullptr;
+}
+}  // namespace
+
 void typeText(QWidget* target, const QString& text)
 {
-    QTest::keyClicks(target, text);
+    if (present(target, "typeText"))
+        QTest::keyClicks(target, text);
 }
 
 void pressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(target, key, modifiers);
+    if (present(target, "pressKey"))
+        QTest::keyClick(target, key, modifiers);
 }
 
 void click(QWidget* target)
 {
+    if (!present(target, "click"))
+        return;
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
 }
 
