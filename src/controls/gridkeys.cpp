@@ -287,9 +287,10 @@ bool GridControl::handleKeyDown(int k, int s, bool fromEditor)
                 if (shift && g.MultiSelect() != 0) {
                     moveSel = false;
                     g.SetRowsSelected(false);
-                    if (home)
-                        g.SetRowsSelected(true, 0, std::max(g.row(), 0));
-                    else
+                    // Row 0 itself is selected by the final step, as the new current row.
+                    if (home && g.row() >= 1)
+                        g.SetRowsSelected(true, 1, g.row());
+                    else if (!home)
                         g.SetRowsSelected(true, std::max(g.row(), 0), g.LastRow());
                     emit g.SelectionChanged();
                 }
@@ -399,7 +400,9 @@ bool GridControl::keySpace(bool& repaint)
         return true;
     }
     if (type == GridColType::Button) {
-        emit CellButtonClick(mouseRowPos_, k);
+        // The key acts on the current cell, so the event names its row (not
+        // the row the mouse last passed over).
+        emit CellButtonClick(g.row(), k);
         return false;
     }
     if (type == GridColType::CheckBox && CanEdit()) {

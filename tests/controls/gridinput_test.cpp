@@ -333,6 +333,34 @@ TEST(GridKeys, ArrowsSkipLockedRowsAndStopAtTheEnds)
     EXPECT_EQ(grid.log.last(), QStringLiteral("KeyDown 39"));
 }
 
+TEST(GridKeys, ShiftHomeSelectsUpToTheFirstRow)
+{
+    ListGrid grid;
+    GridModel& g = grid.g;
+    g.setMultiSelect(1);
+    g.RowColSet(3, grid.name);
+    int selectionChanges = 0;
+    QObject::connect(&g, &GridModel::SelectionChanged, [&] { ++selectionChanges; });
+    keyAtFocus(Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_EQ(g.row(), 0);
+    EXPECT_EQ(g.SelectedCount(), 4);
+    EXPECT_FALSE(g.RowSelected(4));
+    EXPECT_EQ(selectionChanges, 2);
+}
+
+TEST(GridKeys, SpaceOnACellButtonNamesTheCurrentRow)
+{
+    ListGrid grid;
+    GridModel& g = grid.g;
+    g.setColType(grid.qty, GridColType::Button);
+    QList<QPair<int, int>> clicks;
+    QObject::connect(grid.view, &GridControl::CellButtonClick, [&](int row, int col) { clicks << qMakePair(row, col); });
+    moveMouse(grid.surface(), grid.cellCentre(4, 0));  // the mouse rests on another row
+    g.RowColSet(2, grid.qty);
+    keyAtFocus(Qt::Key_Space);
+    EXPECT_EQ(clicks, (QList<QPair<int, int>>{{2, grid.qty}}));
+}
+
 TEST(GridKeys, TypeAheadFindsByFirstLettersAndRestartsAfterASecond)
 {
     ListGrid grid;
