@@ -26,7 +26,9 @@
 // the painting state they set (setMouseDown, setLastKeyCode, setHoverCol,
 // setPressedCol), EditPending, AutoScroll and CancelToolTip, and override the
 // virtual event handlers; this class itself only tracks the mouse for
-// MouseEnter/MouseLeave and tool tips.
+// MouseEnter/MouseLeave and tool tips. GridControl (gridcontrol.h) is the
+// grid with those layers: a window whose user edits, clicks or types in a
+// grid places a GridControl.
 
 #include "controls/gridappearance.h"
 #include "controls/gridfaces.h"
