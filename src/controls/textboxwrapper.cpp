@@ -98,7 +98,7 @@ void TextBoxWrapper::LoadTEXT(const QString& fileName)
 {
     if (TrimSpaces(fileName).isEmpty())
         return;
-    QPlainTextEdit& target = box();
+    box();  // a box must be attached before the file is read
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error(("cannot open " + fileName + ": " + file.errorString()).toStdString());
@@ -115,6 +115,9 @@ void TextBoxWrapper::LoadTEXT(const QString& fileName)
         else
             gathered += QLatin1Char('\n') + line;
     }
+    // Events handled between lines may have closed the box or attached another:
+    // the text goes to the box attached now, or the load fails plainly.
+    QPlainTextEdit& target = box();
     const QString old = target.toPlainText();
     target.setPlainText(old.isEmpty() ? gathered : old + QLatin1Char('\n') + gathered);
 }

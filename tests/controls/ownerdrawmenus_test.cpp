@@ -288,6 +288,10 @@ TEST_F(OwnerDrawMenusTest, CompanyBandAndTheDisabledLook)
     EXPECT_EQ(fromQColor(onExit.pixelColor(c.contentLeft + 2, exitRow.top() + 4)), SysColor(kColorButtonHighlight));
     EXPECT_EQ(fromQColor(onExit.pixelColor(c.textLeft - 7, exitRow.top() + 4)), SysColor(kColorButtonShadow));
     EXPECT_EQ(fromQColor(onExit.pixelColor(c.contentLeft + 3, exitRow.top() + 1)), SysColor(kColorMenu));
+
+    const QString file = qEnvironmentVariable("CORVANE_MENU_SHOT");
+    if (!file.isEmpty())
+        onExit.save(file);
 }
 
 TEST_F(OwnerDrawMenusTest, EachOpeningReadsChangedCaptions)

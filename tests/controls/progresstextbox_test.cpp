@@ -4,6 +4,7 @@
 #include "controls/textboxcounts.h"
 #include "controls/textboxwrapper.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -157,6 +158,23 @@ TEST(TextBoxWrapper, LinesCaretAndFiles)
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), QByteArray("saved text\r\n"));
     EXPECT_THROW(wrapper.LoadTEXT(dir.filePath(QStringLiteral("missing.txt"))), std::runtime_error);
+}
+
+TEST(TextBoxWrapper, BoxClosedDuringALoadFailsPlainly)
+{
+    // Events run between the lines of a load; one of them closes the box.
+    auto* box = new QPlainTextEdit;
+    TextBoxWrapper wrapper;
+    wrapper.setTextBox(box);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("long.txt"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("a\r\nb\r\nc\r\n");
+    f.close();
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [box] { delete box; }, Qt::QueuedConnection);
+    EXPECT_THROW(wrapper.LoadTEXT(file), std::logic_error);
+    EXPECT_EQ(wrapper.LineCount(), -1);
 }
 
 }  // namespace
