@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -72,7 +73,7 @@ DateRangeBar::DateRangeBar(QWidget* parent)
                              static_cast<QObject*>(dtpFromDate_), static_cast<QObject*>(dtpToDate_)})
         watched->installEventFilter(this);
     connect(cmdOK_, &QPushButton::clicked, this, &DateRangeBar::okClicked);
-    connect(cmdclose_, &QPushButton::clicked, this, [this] { window()->close(); });
+    connect(cmdclose_, &QPushButton::clicked, this, [this] { hostWindow()->close(); });
     showPickerDates();
 }
 
@@ -192,14 +193,27 @@ void DateRangeBar::completeTypedDate(QLineEdit* box)
         cmdOK_->setFocus();
 }
 
+QWidget* DateRangeBar::hostWindow() const
+{
+    // A child window of the main frame is not a window to Qt: window() would
+    // give the main frame itself, and Esc would close the whole program.
+    for (QWidget* w = parentWidget(); w != nullptr; w = w->parentWidget()) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w))
+            return sub;
+        if (w->isWindow())
+            return w;
+    }
+    return const_cast<DateRangeBar*>(this);
+}
+
 void DateRangeBar::showEvent(QShowEvent* event)
 {
     // Esc anywhere in the window closes it: keys the controls leave alone
     // travel up to the window, where this filter sees them.
-    if (watchedWindow_ != window()) {
+    if (watchedWindow_ != hostWindow()) {
         if (watchedWindow_ != nullptr)
             watchedWindow_->removeEventFilter(this);
-        watchedWindow_ = window();
+        watchedWindow_ = hostWindow();
         watchedWindow_->installEventFilter(this);
     }
     QWidget::showEvent(event);

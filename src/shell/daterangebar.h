@@ -77,6 +77,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    /// The window the bar closes: its child window inside the main frame, or
+    /// its top-level window.
+    [[nodiscard]] QWidget* hostWindow() const;
     [[nodiscard]] QDate today() const;
     /// Enter in a date box: completes its text or reports "Date not valid!!!".
     void completeTypedDate(QLineEdit* box);

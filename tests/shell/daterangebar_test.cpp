@@ -5,6 +5,9 @@
 
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -207,6 +210,38 @@ TEST_F(DateRangeBarTest, EscAndCloseButtonCloseTheWindow)
     load();
     pressKey(box("txtToDate"), Qt::Key_Escape);
     EXPECT_TRUE(window_->isVisible());
+}
+
+// Inside the main frame a register is a child window: Esc and Close end the
+// register, never the frame around it.
+TEST(DateRangeBarInFrame, EscAndCloseEndTheChildWindowNotTheFrame)
+{
+    QMainWindow frame;
+    auto* area = new QMdiArea(&frame);
+    frame.setCentralWidget(area);
+    frame.resize(900, 600);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+
+    for (const char* how : {"esc", "cmdclose"}) {
+        auto* form = new QWidget;
+        form->setObjectName("frmQuotationRegister");
+        auto* bar = new DateRangeBar(form);
+        (new QVBoxLayout(form))->addWidget(bar);
+        QMdiSubWindow* sub = area->addSubWindow(form);
+        sub->show();
+        area->setActiveSubWindow(sub);
+        if (QByteArray(how) == "esc") {
+            QLineEdit* to = testing::control<QLineEdit>(form, "txtToDate");
+            to->setFocus();
+            pressKey(to, Qt::Key_Escape);
+        } else {
+            testing::click(testing::control<QPushButton>(form, "cmdclose"));
+        }
+        EXPECT_FALSE(sub->isVisible()) << how;
+        EXPECT_TRUE(frame.isVisible()) << how;
+        delete sub;
+    }
 }
 
 TEST_F(DateRangeBarTest, AnInterestFromDateKeepsItsTypedYear)
