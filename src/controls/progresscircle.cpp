@@ -292,8 +292,11 @@ void CircleProgressBar::paintEvent(QPaintEvent*)
         drawGradientInPie(painter, middle.toRect(), inactiveColor_, true);
     else
         pie(middle, 0, 360, inactiveColor_, false);
+    // A Max read from stored settings is taken as stored and may be 0 or
+    // below: then there is no range to show progress in.
     const int full = std::min(max_, 100);
-    pie(middle, -90, 360.0 * std::clamp(value(), 0, full) / full, progressColor_, false);
+    if (full > 0)
+        pie(middle, -90, 360.0 * std::clamp(value(), 0, full) / full, progressColor_, false);
     if (useGradient_)
         drawGradientInPie(painter, inner.toRect(), frontColor_, false);
     else

@@ -88,6 +88,24 @@ TEST(CircleProgressBar, DrawsTheProgressSweep)
     EXPECT_EQ(image.pixelColor(2, 2), toQColor(0xE5E5E5)) << "margin in BackColor";
 }
 
+TEST(CircleProgressBar, StoredMaxOfZeroOrBelowDrawsNoProgress)
+{
+    // Stored settings are read as they stand, without the writers' range rules.
+    for (const int storedMax : {0, -5}) {
+        PropertyBag bag;
+        bag.write(QStringLiteral("value"), 50, 0);
+        bag.write(QStringLiteral("Max"), storedMax, 100);
+        bag.write(QStringLiteral("prograssInactiveZone"), 0xCDCDCDu, 0u);
+        bag.write(QStringLiteral("ProgressbarColor"), 0x32AA68u, 0u);
+        CircleProgressBar bar;
+        bar.ReadProperties(bag);
+        bar.setAdvanced_Style(false);
+        bar.resize(100, 100);
+        const QImage image = bar.grab().toImage();
+        EXPECT_EQ(image.pixelColor(50 + 30, 50), toQColor(0xCDCDCD)) << "Max " << storedMax;
+    }
+}
+
 TEST(TextBoxCounts, WordsCharactersAndBottomLine)
 {
     struct Case {
