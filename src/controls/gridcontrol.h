@@ -148,6 +148,7 @@ private:
     QPointer<QWidget> bound_;            ///< the host's editor of the edited column, if any
     QPointer<QWidget> editorOldParent_;  ///< where the bound editor came from
     bool forcing_ = false;  ///< ForceCellEdit opens an edit whatever `AllowEdit` says
+    bool committing_ = false;  ///< UpdateCell is waiting on the host's AfterEdit
 
     // key state
     GridTypeAhead search_;

@@ -218,7 +218,9 @@ void GridControl::CancelEdit()
 
 bool GridControl::UpdateCell(bool bAllowMove)
 {
-    if (!editPending_)
+    // A host's AfterEdit handler that sorts (or opens another edit) asks for
+    // this commit again: the commit under way finishes once the handler returns.
+    if (!editPending_ || committing_)
         return true;
     GridModel& g = *model();
     const int k = g.ColOrder()[static_cast<size_t>(editColPos_)];
@@ -232,9 +234,24 @@ bool GridControl::UpdateCell(bool bAllowMove)
     }
     if (changed) {
         bool cancel = false;
+        // The handler may sort, insert or remove rows: the value goes to the
+        // row that was edited, wherever it now stands, and nowhere once it is gone.
+        g.trackRow(editRow_);
+        committing_ = true;
         emit AfterEdit(editRow_, k, newValue, cancel);
-        if (cancel)
+        committing_ = false;
+        if (!editPending_)
+            return true;  // the handler cleared the grid
+        const int movedTo = g.trackedRow();
+        if (movedTo < 0) {
+            CancelEdit();
+            return true;
+        }
+        editRow_ = movedTo;
+        if (cancel) {
+            MoveEditor();
             return false;
+        }
     }
     {
         PaintHold hold(g);

@@ -323,6 +323,7 @@ void GridModel::Clear()
     formats_.clear();
     columnTotals_.assign(columns_.size(), 0);
     lastRow_ = -1;
+    trackedStorage_ = -1;
     currentRow_ = -1;
     currentColPos_ = -1;
     primarySort_ = -1;
@@ -372,6 +373,10 @@ void GridModel::RemoveItem(int vRow)
     }
     rows_.erase(rows_.begin() + storage);
     rowOrder_.erase(rowOrder_.begin() + vRow);
+    if (trackedStorage_ == storage)
+        trackedStorage_ = -1;
+    else if (trackedStorage_ > storage)
+        --trackedStorage_;
     for (int& s : rowOrder_) {
         if (s > storage)
             --s;
@@ -397,6 +402,20 @@ void GridModel::RemoveItem(int vRow)
     SetPaintingEnabled(true);
     RefreshOrDefer();
     emit RowCountChanged();
+}
+
+void GridModel::trackRow(int vRow)
+{
+    trackedStorage_ = vRow >= 0 && vRow <= lastRow_ ? rowOrder_[static_cast<size_t>(vRow)] : -1;
+}
+
+int GridModel::trackedRow() const
+{
+    if (trackedStorage_ < 0)
+        return -1;
+    const auto end = rowOrder_.begin() + lastRow_ + 1;
+    const auto at = std::find(rowOrder_.begin(), end, trackedStorage_);
+    return at == end ? -1 : static_cast<int>(at - rowOrder_.begin());
 }
 
 void GridModel::DeleteSelected()

@@ -120,6 +120,10 @@ public:
     /// Removes the row at row number vRow (-1 the current row).
     void RemoveItem(int vRow = -1);
     void RemoveRow(int vRow = -1) { RemoveItem(vRow); }
+    /// Follows one row (row number vRow) through sorting, insertions and
+    /// removals; trackedRow() gives its row number now, -1 once it is gone.
+    void trackRow(int vRow);
+    [[nodiscard]] int trackedRow() const;
     [[nodiscard]] int CheckedCount() const;
 
     [[nodiscard]] int Cols() const { return static_cast<int>(columns_.size()); }
@@ -529,6 +533,7 @@ private:
     bool rowRefused_ = false;
     bool colRefused_ = false;
     int lastNavigatedPos_ = -1;
+    int trackedStorage_ = -1;  ///< storage index of the row trackRow follows
     std::function<bool()> editCommitter_;
 
     bool redraw_ = false;

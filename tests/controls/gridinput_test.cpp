@@ -141,6 +141,43 @@ TEST(GridEditing, TypedAmountIsFilteredCommittedOnceAndMovesDown)
     EXPECT_EQ(g.row(), 2);
 }
 
+TEST(GridEditing, HostThatReordersRowsInAfterEditGetsTheValueOnTheEditedRow)
+{
+    // A host re-sorting or inserting rows from its AfterEdit handler gets
+    // one AfterEdit, and the value lands on the row that was edited.
+    PaymentGrid grid;
+    GridModel& g = grid.g;
+    int afterEdits = 0;
+    QObject::connect(grid.view, &GridControl::AfterEdit, [&](int, int, QString&, bool&) {
+        ++afterEdits;
+        g.Sort(grid.adjusted, 1);  // descending: B-1 (250) stays first until the value lands
+        g.AddRow(QStringLiteral("B-0\t0\t0"), 0);
+    });
+    g.RowColSet(1, grid.adjusted);  // B-2
+    typeAtFocus(QStringLiteral("900"));
+    keyAtFocus(Qt::Key_Return);
+    EXPECT_EQ(afterEdits, 1);
+    EXPECT_FALSE(grid.view->EditPending());
+    const int b2 = g.FindItem(QStringLiteral("B-2"), grid.bill);
+    ASSERT_GE(b2, 0);
+    EXPECT_EQ(g.CellText(b2, grid.adjusted), QStringLiteral("900"));
+    const int b1 = g.FindItem(QStringLiteral("B-1"), grid.bill);
+    EXPECT_EQ(g.CellText(b1, grid.adjusted), QStringLiteral("250"));
+    EXPECT_DOUBLE_EQ(g.TotalsCol(grid.adjusted), 1150);
+
+    // A handler that removes the edited row leaves nothing written elsewhere.
+    QObject::disconnect(grid.view, &GridControl::AfterEdit, nullptr, nullptr);
+    QObject::connect(grid.view, &GridControl::AfterEdit, [&](int row, int, QString&, bool&) { g.RemoveItem(row); });
+    const int rowsBefore = g.ItemCount();
+    g.RowColSet(0, grid.adjusted);  // B-0, the last row of the list moves up into its place
+    typeAtFocus(QStringLiteral("5"));
+    keyAtFocus(Qt::Key_Return);
+    EXPECT_FALSE(grid.view->EditPending());
+    EXPECT_EQ(g.ItemCount(), rowsBefore - 1);
+    EXPECT_EQ(g.FindItem(QStringLiteral("5"), grid.adjusted), -1);
+    EXPECT_DOUBLE_EQ(g.TotalsCol(grid.adjusted), 1150);
+}
+
 TEST(GridEditing, CancelledAfterEditKeepsTheEditorOpenAndEscDropsTheEdit)
 {
     PaymentGrid grid;
