@@ -86,6 +86,11 @@ void GridModel::setColWidth(int vCol, float value)
 {
     if (!column(vCol))
         return;
+    // A width whose pixels no whole number holds (or no number at all) is
+    // refused: the column keeps its width.
+    const double pixels = toPixelsExact(value);
+    if (!std::isfinite(pixels) || std::abs(pixels) > 1e6)
+        return;
     GridColumn& c = columns_[static_cast<size_t>(vCol)];
     c.ColWidth = value;
     c.ColWidthPixels = toPixels(value);
@@ -256,8 +261,12 @@ void GridModel::ColWidthsLoad(const QString& UniqueGridName)
     settings.beginGroup(UniqueGridName);
     for (int c = 0; c < Cols(); ++c) {
         const QString key = QStringLiteral("W%1").arg(c);
-        if (settings.contains(key))
-            setColWidth(c, static_cast<float>(rVal(settings.value(key).toString())));
+        if (!settings.contains(key))
+            continue;
+        // A damaged entry (a negative width) leaves the column as it is.
+        const double width = rVal(settings.value(key).toString());
+        if (width >= 0)
+            setColWidth(c, static_cast<float>(width));
     }
 }
 

@@ -83,17 +83,25 @@ void GridModel::setImageList(const GridImageList* list)
 
 int GridModel::toPixels(double units) const
 {
+    const double pixels = toPixelsExact(units);
+    if (!(std::abs(pixels) < 1e9))
+        return 0;  // no sane size: nothing rather than an overflowed whole number
+    return roundEven(pixels);
+}
+
+double GridModel::toPixelsExact(double units) const
+{
     double twips = units;
     switch (scaleUnits_) {
     case 2: twips = units * 20; break;         // points
-    case 3: return roundEven(units);           // pixels
+    case 3: return units;                      // pixels
     case 4: twips = units * 120; break;        // characters (horizontal)
     case 5: twips = units * 1440; break;       // inches
     case 6: twips = units * 1440 / 25.4; break;   // millimetres
     case 7: twips = units * 1440 / 2.54; break;   // centimetres
     default: break;                            // twips
     }
-    return roundEven(twips / twipsPerPixel_);
+    return twips / twipsPerPixel_;
 }
 
 // ---- lookup ---------------------------------------------------------------------------

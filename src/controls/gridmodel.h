@@ -382,6 +382,7 @@ public:
     void setTwipsPerPixel(double value) { twipsPerPixel_ = value > 0 ? value : 15; }
     /// A size in `ScaleUnits` as pixels, rounded half to even.
     [[nodiscard]] int toPixels(double units) const;
+    [[nodiscard]] double toPixelsExact(double units) const;
     void setTextMeasurer(std::shared_ptr<GridTextMeasurer> measurer);
     void setImageList(const GridImageList* list);
     [[nodiscard]] const GridImageList* ImageList() const { return imageList_; }

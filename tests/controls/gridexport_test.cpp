@@ -172,6 +172,25 @@ TEST_F(StoredLayout, WidthsRoundTripAndMissingKeysKeepWidths)
     EXPECT_EQ(g.ColWidthPixels(1), 82);  // 1234.5 twips at 15 a pixel, rounded
 }
 
+TEST_F(StoredLayout, DamagedStoredWidthsKeepTheColumnsWidths)
+{
+    {
+        QSettings s;
+        s.beginGroup("Items");
+        s.setValue("W0", "-5000");
+        s.setValue("W1", "1E30");
+        s.setValue("W2", "3E9");
+    }
+    g.ColWidthsLoad("Items");
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_FLOAT_EQ(g.ColWidth(c), 501) << c;
+        EXPECT_EQ(g.ColWidthPixels(c), 33) << c;
+    }
+    g.setVisibleWidth(6000);
+    g.ColForceFit();
+    EXPECT_EQ(g.ColWidthPixels(0), 133);  // a third of 6000 twips each, never a negative width
+}
+
 // ---- fitting ------------------------------------------------------------------
 
 TEST(GridFit, ScalesVisibleColumnsToTheWidthAndHiddenOnesAlong)
