@@ -553,19 +553,24 @@ bool Button::event(QEvent* event)
     return QAbstractButton::event(event);
 }
 
-void Button::clickStep()
+bool Button::clickStep()
 {
     if (lastButton_ != 1)
-        return;
+        return true;
     if (p_.mode == 1) {
         setValue(!p_.value);
     } else if (p_.mode == 2) {
         if (p_.value)
-            return;
+            return true;
         setValue(true);
     }
+    // A Click handler may delete the button (a window dropping it).
+    const QPointer<Button> alive(this);
     emit Click();
+    if (!alive)
+        return false;
     emit clicked(p_.value);
+    return !alive.isNull();
 }
 
 void Button::accessKey(int keyAscii)
@@ -615,8 +620,8 @@ void Button::mouseReleaseEvent(QMouseEvent* event)
     // The host's click notification: a press and release on the button.
     const bool suppressed = suppressClick_;
     suppressClick_ = false;
-    if (!suppressed && rect().contains(event->position().toPoint()))
-        clickStep();
+    if (!suppressed && rect().contains(event->position().toPoint()) && !clickStep())
+        return;
     if (hoverTracking_ && !rect().contains(event->position().toPoint()))
         hoverCheck();
 }
@@ -731,8 +736,8 @@ void Button::keyReleaseEvent(QKeyEvent* event)
         lastButton_ = 1;
         if (p_.mode == 0) {
             redraw();
-            clickStep();
-            emit KeyUp(kKeySpace, shift);
+            if (clickStep())
+                emit KeyUp(kKeySpace, shift);
         } else {
             emit KeyUp(kKeySpace, shift);
             clickStep();
@@ -756,7 +761,8 @@ void Button::focusInEvent(QFocusEvent* event)
     QWidget::focusInEvent(event);
     if (p_.mode == 2 && !p_.value && !optionGroup(GroupAction::Ask)) {
         lastButton_ = 1;
-        clickStep();
+        if (!clickStep())
+            return;
     }
     updateDefaultLook();
 }

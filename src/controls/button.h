@@ -177,7 +177,8 @@ private:
 
     bool optionGroup(GroupAction action);
     void pressStep(int button, int shift, const QPointF& at);
-    void clickStep();
+    /// The click step; false when a Click handler deleted the button.
+    bool clickStep();
     void accessKey(int keyAscii);
     void exitHover();
     void hoverCheck();

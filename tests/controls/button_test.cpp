@@ -160,6 +160,31 @@ TEST_F(ButtonWindowTest, DoubleClickClicksOnce)
     EXPECT_EQ(log.lines.count(QStringLiteral("cmdSave:Click")), 0);
 }
 
+TEST_F(ButtonWindowTest, AClickHandlerMayDeleteItsButton)
+{
+    // A window that drops a button when it is clicked: the button must not
+    // touch itself after its Click. Mouse, Space and a check button's Space.
+    const auto dropOnClick = [this](Button* b) {
+        QObject::connect(b, &Button::Click, window.get(), [b] { delete b; });
+    };
+    QPointer<Button> first = save;
+    dropOnClick(save);
+    testing::click(save);
+    EXPECT_TRUE(first.isNull());
+
+    for (const int mode : {0, 1}) {
+        auto* b = new Button(window.get());
+        b->setMode(mode);
+        b->setGeometry(170, 140, 90, 28);
+        b->show();
+        dropOnClick(b);
+        QPointer<Button> guard = b;
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key_Space);
+        EXPECT_TRUE(guard.isNull()) << "mode " << mode;
+    }
+}
+
 TEST_F(ButtonWindowTest, AccessKeyEnterAndEscClick)
 {
     QSignalSpy clicks(save, &Button::Click);
