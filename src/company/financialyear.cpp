@@ -19,6 +19,15 @@ QString flag(bool on)
 {
     return on ? QStringLiteral("Y") : QStringLiteral("N");
 }
+
+// Runs an update of the year row; a table without its row is a failure, not
+// a change that went through.
+void updateYearRow(Database& company, const QString& sql, const Params& params)
+{
+    if (company.execute(sql, params) == 0)
+        throw DbError(0, QStringLiteral("The company database holds no financial year row"),
+                      QStringLiteral("updating FinancialYear in %1").arg(company.path()));
+}
 }  // namespace
 
 std::optional<FinancialYearDates> readFinancialYear(const Database& company)
@@ -41,7 +50,7 @@ void resetFinancialYear(Database& company, const QDate& start, const QDate& end)
     const QString problem = financialYearRangeProblem(start, end);
     if (!problem.isEmpty())
         throw std::invalid_argument(problem.toStdString());
-    company.execute(QStringLiteral("UPDATE FinancialYear SET StartDate = ?, EndDate = ?"), {start, end});
+    updateYearRow(company, QStringLiteral("UPDATE FinancialYear SET StartDate = ?, EndDate = ?"), {start, end});
 }
 
 FreezeSettings readFreezeSettings(const Database& company)
@@ -67,9 +76,9 @@ QString freezeStamp(const QDateTime& now)
 
 void applyFreezeSettings(Database& company, const FreezeSettings& settings, const QDateTime& now)
 {
-    company.execute(QStringLiteral("UPDATE FinancialYear SET OT1 = ?, OT2 = ?, OT3 = ?, OT5 = ?, OD1 = ?"),
-                    {flag(settings.entries), flag(settings.accountOpening), flag(settings.itemOpening),
-                     freezeStamp(now), settings.freezeDate});
+    updateYearRow(company, QStringLiteral("UPDATE FinancialYear SET OT1 = ?, OT2 = ?, OT3 = ?, OT5 = ?, OD1 = ?"),
+                  {flag(settings.entries), flag(settings.accountOpening), flag(settings.itemOpening),
+                   freezeStamp(now), settings.freezeDate});
 }
 
 }  // namespace corvane

@@ -26,7 +26,8 @@ struct FinancialYearDates {
 [[nodiscard]] QString financialYearRangeProblem(const QDate& start, const QDate& end);
 
 /// Replaces the two dates. Throws std::invalid_argument for a range that
-/// `financialYearRangeProblem` refuses, DbError when the update fails.
+/// `financialYearRangeProblem` refuses, DbError when the update fails or the
+/// table has no row to update.
 void resetFinancialYear(Database& company, const QDate& start, const QDate& end);
 
 /// The freeze settings kept in the same row. A switch is on only when its
@@ -47,7 +48,7 @@ struct FreezeSettings {
 [[nodiscard]] QString freezeStamp(const QDateTime& now);
 
 /// Writes the three switches ("Y"/"N"), the freeze date and the stamp of `now`
-/// in one update of every row. Throws DbError.
+/// in one update of every row. Throws DbError, also when there is no row.
 void applyFreezeSettings(Database& company, const FreezeSettings& settings, const QDateTime& now);
 
 }  // namespace corvane

@@ -393,5 +393,45 @@ TEST_F(OpenCompanyTest, FreezeData)
     EXPECT_TRUE(waitUntil([&] { return window.isNull(); }));
 }
 
+// A company database without its year row: Change and Apply have nothing to
+// update, and say so instead of reporting success.
+TEST_F(OpenCompanyTest, YearWindowsReportAMissingYearRow)
+{
+    session.CompanyDb->execute("DELETE FROM FinancialYear");
+    // Answers the question with Yes and keeps the text of the box after it.
+    const auto answerYesThenRead = [](QString& text) {
+        auto done = std::make_shared<std::shared_ptr<bool>>();
+        auto yes = answerNextMessageBox(
+            [&text, done](QMessageBox*) { *done = answerNextMessageBox([&text](QMessageBox* b) { text = b->text(); }); },
+            QMessageBox::Yes);
+        return std::make_pair(yes, [done] { return *done && **done; });
+    };
+
+    QPointer<ResetFinancialYearWindow> reset = new ResetFinancialYearWindow(session);
+    showActive(reset.data());
+    control<QDateEdit>(reset, "dtpStartDate")->setDate(QDate(2025, 4, 1));
+    control<QDateEdit>(reset, "dtpEndDate")->setDate(QDate(2026, 3, 31));
+    QString resetText;
+    auto [resetAsked, resetAnswered] = answerYesThenRead(resetText);
+    click(control<QPushButton>(reset, "cmdCreateCompany"));
+    ASSERT_TRUE(*resetAsked);
+    ASSERT_TRUE(waitUntil(resetAnswered));
+    EXPECT_TRUE(resetText.startsWith("Error ")) << resetText.toStdString();
+    EXPECT_TRUE(resetText.contains("no financial year row")) << resetText.toStdString();
+    reset->close();
+
+    QPointer<FreezeDataWindow> freeze = new FreezeDataWindow(session);
+    showActive(freeze.data());
+    QString freezeText;
+    auto [freezeAsked, freezeAnswered] = answerYesThenRead(freezeText);
+    click(control<QPushButton>(freeze, "cmdApply"));
+    ASSERT_TRUE(*freezeAsked);
+    ASSERT_TRUE(waitUntil(freezeAnswered));
+    EXPECT_TRUE(freezeText.startsWith("Error ")) << freezeText.toStdString();
+    EXPECT_NE(freezeText, "Data Freeze Settings applied");
+    EXPECT_EQ(session.CompanyDb->scalar("SELECT count(*) FROM FinancialYear").toInt(), 0);
+    freeze->close();
+}
+
 }  // namespace
 }  // namespace corvane
