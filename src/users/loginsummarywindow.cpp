@@ -42,6 +42,7 @@ LoginSummaryWindow::LoginSummaryWindow(Session& session, QWidget* parent) : QWid
     dtpToDate_ = boxDatePicker(this, "dtpToDate");
     txtSearch_ = namedControl<QLineEdit>(this, "txtSearch");
     txtSearch_->setText(kSearchUserPlaceholder);
+    txtSearch_->setMinimumWidth(txtSearch_->fontMetrics().horizontalAdvance(kSearchUserPlaceholder + QStringLiteral("WW")));
     dtpFromDate_->setDate(QDate::currentDate());
     dtpToDate_->setDate(QDate::currentDate());
     cmdOK_ = commandButton(this, "cmdOK", "&OK");
@@ -147,6 +148,7 @@ bool LoginSummaryWindow::eventFilter(QObject* watched, QEvent* event)
             txtSearch_->clear();
         else if (event->type() == QEvent::FocusOut && txtSearch_->text().isEmpty())
             txtSearch_->setText(kSearchUserPlaceholder);
+    txtSearch_->setMinimumWidth(txtSearch_->fontMetrics().horizontalAdvance(kSearchUserPlaceholder + QStringLiteral("WW")));
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -18,6 +18,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace corvane {
 namespace {
 
@@ -96,22 +98,24 @@ PositionWindow::PositionWindow(Session& session, QWidget* parent) : QWidget(pare
     top->addStretch();
     for (Button* button : {cmdNew_, cmdExport_, cmdDelete_, cmdClose_})
         top->addWidget(button);
-    auto* body = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    left->addWidget(fraPositionInformation_);
-    left->addWidget(fraRights_, 1);
-    body->addLayout(left, 1);
-    body->addWidget(fraList_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addLayout(body, 1);
+    layout->addWidget(fraPositionInformation_);
+    layout->addWidget(fraRights_, 1);
+    // The list panel lies over the right part of the window, outside the
+    // layout, so showing it never squeezes the rights grid.
+    fraList_->setAutoFillBackground(true);
 
     auto* keys = new EnterChain(this);
     keys->link(txtPositionName_, boxes_.value(QStringLiteral("chkAccountsAdd")));
     lblList_->installEventFilter(this);
     connect(cmdNew_, &Button::Click, this, &PositionWindow::newOrSave);
     connect(cmdDelete_, &Button::Click, this, &PositionWindow::deletePosition);
-    connect(cmdExport_, &Button::Click, this, [this] { fraList_->setVisible(!fraList_->isVisible()); });
+    connect(cmdExport_, &Button::Click, this, [this] {
+        placeList();
+        fraList_->setVisible(!fraList_->isVisible());
+        fraList_->raise();
+    });
     connect(cmdClose_, &Button::Click, this, &QWidget::close);
     connect(lv1_, &QTreeWidget::itemDoubleClicked, this, &PositionWindow::loadSelected);
 
@@ -303,6 +307,20 @@ void PositionWindow::loadSelected()
     } catch (const DbError& e) {
         informationBox(this, errorMessageText(e));
     }
+}
+
+void PositionWindow::placeList()
+{
+    const QRect below = fraPositionInformation_->geometry();
+    const int width = std::max(fraList_->sizeHint().width(), this->width() * 2 / 5);
+    fraList_->setGeometry(this->width() - width - below.left(), below.top(), width,
+                          std::max(0, this->height() - below.top() - below.left()));
+}
+
+void PositionWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeList();
 }
 
 bool PositionWindow::eventFilter(QObject* watched, QEvent* event)

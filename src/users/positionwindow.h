@@ -26,8 +26,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void placeList();
     QWidget* buildRights();
     QCheckBox* rightBox(const QString& name, const QString& caption = QString());
     void fillList();

@@ -33,7 +33,12 @@ UsersWindow::UsersWindow(Session& session, QWidget* parent) : QWidget(parent), s
     lv1_->setObjectName(QStringLiteral("Lv1"));
     lv1_->setRootIsDecorated(false);
     lv1_->setHeaderLabels({QStringLiteral("ID"), QStringLiteral("S.N"), QStringLiteral("User Name"), QStringLiteral("Position")});
-    lv1_->setColumnWidth(0, 0);
+    // "ID" holds the user's number unseen: the header's minimum section size
+    // would keep a zero-width column visible, so it is hidden outright.
+    lv1_->hideColumn(0);
+    lv1_->setColumnWidth(1, 40);
+    lv1_->setColumnWidth(2, 160);
+    lv1_->setMinimumWidth(40 + 160 + 120);
     // Bands of white and &HF3F3ED behind the rows.
     lv1_->setAlternatingRowColors(true);
     QPalette stripes = lv1_->palette();
@@ -175,8 +180,12 @@ void UsersWindow::save()
     try {
         UserStore store(*session_.CompanyDb);
         if (caption == QLatin1String("&Update")) {
-            store.update(txtUserID_->text().toLongLong(), txtUserName_->text(), cboPosition_->currentText(),
-                         txtPassword_->text());
+            // A user deleted since it was loaded is not written back unasked.
+            if (!store.update(txtUserID_->text().toLongLong(), txtUserName_->text(), cboPosition_->currentText(),
+                              txtPassword_->text())) {
+                informationBox(this, errorMessageText(3021, QStringLiteral("No current record.")));
+                return;
+            }
         } else {
             txtUserID_->setText(QString::number(
                 store.add(txtUserName_->text(), cboPosition_->currentText(), txtPassword_->text())));

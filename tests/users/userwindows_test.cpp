@@ -362,6 +362,26 @@ TEST_F(UserWindowsTest, UsersWindowAddsRaviWithHashesAndUpdatesWithoutAPassword)
     EXPECT_EQ(count("SELECT count(*) FROM Users"), 2);
 }
 
+TEST_F(UserWindowsTest, UpdatingAUserDeletedSinceLoadingSaysSoAndWritesNothing)
+{
+    PositionStore(db()).add("CASHIER", openingRightStates());
+    UserStore(db()).add("RAVI", "CASHIER", "ravi@123");
+    session.LoginUserPosition = "SUPER USER";
+    QWidget* window = registry.open("frmUsers");
+    auto* list = in<QTreeWidget>(window, "Lv1");
+    doubleClick(list, itemNamed(list, 2, "RAVI"));
+    ASSERT_EQ(in(window, "cmdAdd")->Caption(), "&Update");
+    db().execute("DELETE FROM Users WHERE UserName = 'RAVI'");
+
+    QString said;
+    auto answered = answerNextMessageBox([&](QMessageBox* box) { said = box->text(); });
+    click(in(window, "cmdAdd"));
+    ASSERT_TRUE(waitUntil([&] { return *answered; }));
+    EXPECT_TRUE(said.startsWith("Error 3021")) << said.toStdString();
+    EXPECT_EQ(count("SELECT count(*) FROM Users WHERE UserName = 'RAVI'"), 0);
+    EXPECT_EQ(in<QLineEdit>(window, "txtUserName")->text(), "RAVI");  // the typing stays
+}
+
 TEST_F(UserWindowsTest, AnotherPositionSeesTheButtonsItsRightsAllow)
 {
     RightBoxStates states = openingRightStates();
