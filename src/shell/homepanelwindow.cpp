@@ -326,11 +326,19 @@ void HomePanelWindow::placeControls()
     for (int i = 0; i < support_.size(); ++i)
         support_[i]->setGeometry(px(100), px(100 + i * 420), px(1400), px(380));
 
+    // The status bar's parts stand where the main frame's width puts them
+    // (the panel is narrower by the side panel's room), so the status line
+    // keeps the room up to the online indicator; the update date moves left
+    // only as far as it needs to stay whole inside the panel.
+    const auto* frame = qobject_cast<const MainFrame*>(window());
+    const int frameWidth = frame != nullptr ? frame->width() : w;
     const int barHeight = px(660);
-    bar_->setGeometry(0, h - barHeight, w, barHeight);
-    printer_->setGeometry(px(20), 0, qMax(0, w - px(6100)), px(330));
-    internet_->setGeometry(qMax(0, w - px(6000)), px(60), px(200), px(200));
-    update_->setGeometry(qMax(0, w - px(5750)), 0, px(5700), px(330));
+    bar_->setGeometry(0, h - barHeight, qMax(w, frameWidth - px(500)), barHeight);
+    const int updateLeft = qMax(0, qMin(frameWidth - px(5750), w - update_->sizeHint().width() - px(60)));
+    const int internetLeft = qMax(0, updateLeft - (px(6000) - px(5750)));
+    printer_->setGeometry(px(20), 0, qMax(0, internetLeft - px(100)), px(330));
+    internet_->setGeometry(internetLeft, px(60), px(200), px(200));
+    update_->setGeometry(updateLeft, 0, px(5700), px(330));
     outstanding_->move(outstandingLeft_ / kTwipsPerPixel, px(330));
     updateBar_->setGeometry(0, h - barHeight - px(320), qMax(0, w - px(2200)), px(320));
     updateLink_->move(updateLeft_ / kTwipsPerPixel, 0);

@@ -92,6 +92,13 @@ TEST_F(HomeWindowsTest, StatusLineDatePageAndOnlineIndicator)
     auto* internet = control<QFrame>(panel, "ShapeInternet");
     EXPECT_EQ(internet->palette().color(QPalette::Window), QColor(255, 255, 0));
     EXPECT_EQ(panel->windowTitle(), frame->windowTitle());
+
+    // The status bar's parts stand by the main frame's width, not by the
+    // panel's narrower one.
+    const int frameWidth = frame->width();
+    EXPECT_EQ(internet->x(), frameWidth - 6000 / 15);
+    EXPECT_EQ(control<QLabel>(panel, "lblUpdate")->x(), frameWidth - 5750 / 15);
+    EXPECT_EQ(control<QLabel>(panel, "lblPrinter")->width(), frameWidth - 6100 / 15);
 }
 
 TEST_F(HomeWindowsTest, OnlineIndicatorFollowsAConnectionToTheConfiguredAddress)
