@@ -61,11 +61,31 @@ CompanyInformation CompanyInformationStore::load() const
     return info;
 }
 
+namespace {
+// The value to store for a password box. A box left empty over a stored
+// password that this installation's key cannot read (a company folder brought
+// from another installation) keeps that stored value: the box was empty only
+// because the password could not be shown, and an Apply made for another
+// field must not wipe it.
+QString storedSecretFor(const Database& company, const char* column, const QString& typed, const QByteArray& key)
+{
+    if (typed.isEmpty()) {
+        const QString stored =
+            company.scalar(QStringLiteral("SELECT %1 FROM Company").arg(QLatin1String(column))).toString();
+        if (isProtectedSecret(stored) && ReadStoredSecret(stored, key).isEmpty())
+            return stored;
+    }
+    return ProtectStoredSecret(typed, key);
+}
+}  // namespace
+
 void CompanyInformationStore::apply(const CompanyInformation& info)
 {
     if (!session_.CompanyDb)
         throw DbError(kDbCantOpen, QStringLiteral("No company is open"), QStringLiteral("updating Company"));
     const QByteArray key = InstallationSettings(session_.ProgramFolder).secretKey();
+    const QString mailPassword = storedSecretFor(*session_.CompanyDb, "OT3", info.mailPassword, key);
+    const QString ewayPassword = storedSecretFor(*session_.CompanyDb, "OT10", info.ewayPassword, key);
     session_.CompanyDb->execute(
         QStringLiteral("UPDATE Company SET CompanyName = ?, address = ?, Address2 = ?, city = ?, phone = ?, "
                        "mobile = ?, email = ?, Website = ?, CSTNo = ?, ITPAN = ?, TINNo = ?, DutyType = ?, "
@@ -73,8 +93,8 @@ void CompanyInformationStore::apply(const CompanyInformation& info)
                        "OT10 = ?, OM3 = ?, Add9 = ?, Country = ?"),
         {info.companyName, info.address, info.address2, info.city, info.phone, info.mobile, info.email,
          info.website, info.cstNo, info.itpan, info.tinNo, info.gstNo, info.stateCode, info.state, info.bankDetails,
-         ProtectStoredSecret(info.mailPassword, key), info.previousYearFolder, info.pinCode, info.ewayUserName,
-         ProtectStoredSecret(info.ewayPassword, key), info.countryEntry, info.mailMethod,
+         mailPassword, info.previousYearFolder, info.pinCode, info.ewayUserName,
+         ewayPassword, info.countryEntry, info.mailMethod,
          countryNameOf(info.countryEntry)});
     session_.PreviousYearDbPath = info.previousYearFolder;
     session_.CompanyGSTIN = info.gstNo;

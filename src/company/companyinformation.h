@@ -50,8 +50,10 @@ public:
 
     /// Writes the row from `info` in one update of every row of the table
     /// (the Outlook/Gmail choice, the country entry and its name included),
-    /// the passwords protected. Then refreshes the session's
-    /// `PreviousYearDbPath`, `CompanyGSTIN` and `CompanyStateCode`. Throws
+    /// the passwords protected; an empty password box over a stored password
+    /// this installation's key cannot read keeps the stored value. Then
+    /// refreshes the session's `PreviousYearDbPath`, `CompanyGSTIN` and
+    /// `CompanyStateCode`. Throws
     /// DbError, or std::runtime_error when the installation's key cannot be
     /// kept, with the row and the session unchanged.
     void apply(const CompanyInformation& info);

@@ -66,6 +66,32 @@ TEST_F(CompanyInformationTest, PlainStoredPasswordReadsAndIsProtectedOnApply)
     EXPECT_EQ(store.load().mailPassword, "old-plain");
 }
 
+// A company folder brought from another installation: its passwords were
+// protected with that installation's key. They show empty here, and an Apply
+// of another field leaves them as stored; a password typed anew replaces one.
+TEST_F(CompanyInformationTest, PasswordOfAnotherInstallationSurvivesApply)
+{
+    const QByteArray otherKey(32, 'k');
+    const QString mail = ProtectStoredSecret("their-mail-pw", otherKey);
+    const QString eway = ProtectStoredSecret("their-eway-pw", otherKey);
+    session.CompanyDb->execute("UPDATE Company SET OT3 = ?, OT10 = ?", {mail, eway});
+
+    CompanyInformationStore store(session);
+    CompanyInformation info = store.load();
+    EXPECT_TRUE(info.mailPassword.isEmpty());
+    EXPECT_TRUE(info.ewayPassword.isEmpty());
+    info.city = "Madurai";
+    store.apply(info);
+    EXPECT_EQ(column("city"), "Madurai");
+    EXPECT_EQ(ReadStoredSecret(column("OT3"), otherKey), "their-mail-pw");
+    EXPECT_EQ(ReadStoredSecret(column("OT10"), otherKey), "their-eway-pw");
+
+    info.mailPassword = "new-mail-pw";
+    store.apply(info);
+    EXPECT_EQ(ReadStoredSecret(column("OT3"), key()), "new-mail-pw");
+    EXPECT_EQ(ReadStoredSecret(column("OT10"), otherKey), "their-eway-pw");
+}
+
 TEST_F(CompanyInformationTest, CountryNameAndEmptyPassword)
 {
     CompanyInformationStore store(session);
