@@ -213,6 +213,17 @@ TEST_F(FailedCreation, HalfWayLeavesNothingBehind)
     EXPECT_EQ(nextCompanyId(*session.CompanyListDb, dataFolder()), 1);
 }
 
+TEST_F(FailedCreation, RegisterRefusingTheRowLeavesNothingBehind)
+{
+    // The last step fails: the new database is complete, the register refuses its row.
+    session.CompanyListDb->execute(
+        "CREATE TRIGGER refuse_company BEFORE INSERT ON Company BEGIN SELECT RAISE(ABORT, 'register refuses'); END");
+    const QString text = failWith(cityStores());
+    EXPECT_TRUE(text.contains("Writing the company register: register refuses")) << text.toStdString();
+    session.CompanyListDb->execute("DROP TRIGGER refuse_company");
+    EXPECT_EQ(CompanyCreation(session).create(cityStores()).companyId, 1);
+}
+
 TEST_F(FailedCreation, EmptyNameRefused)
 {
     NewCompany company = cityStores();
