@@ -85,7 +85,7 @@ LoginSummaryWindow::LoginSummaryWindow(Session& session, QWidget* parent) : QWid
     connect(cmdOK_, &Button::Click, this, &LoginSummaryWindow::fill);
     connect(cmdPrint_, &Button::Click, this, &LoginSummaryWindow::exportGrid);
     connect(cmdClose_, &Button::Click, this, &QWidget::close);
-    move(0, 0);
+    placeAtTopLeft(this);
 }
 
 void LoginSummaryWindow::fill()

@@ -69,7 +69,7 @@ LoginWindow::LoginWindow(Session& session, WindowRegistry& registry, std::functi
     auto* keys = new EnterChain(this);
     keys->chain({txtUserName_, txtPassword_, cmdLogin_});
     connect(cmdLogin_, &Button::Click, this, &LoginWindow::logIn);
-    move(0, 0);
+    placeAtTopLeft(this);
 }
 
 bool LoginWindow::eventFilter(QObject* watched, QEvent* event)

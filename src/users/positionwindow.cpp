@@ -121,7 +121,7 @@ PositionWindow::PositionWindow(Session& session, QWidget* parent) : QWidget(pare
 
     cmdDelete_->setEnabled(false);
     setPanelsEnabled(false);
-    move(0, 0);
+    placeAtTopLeft(this);
     fillList();
     setOpeningStates();
 }

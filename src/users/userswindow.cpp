@@ -106,7 +106,7 @@ UsersWindow::UsersWindow(Session& session, QWidget* parent) : QWidget(parent), s
     connect(lv1_, &QTreeWidget::itemDoubleClicked, this, &UsersWindow::loadSelected);
 
     fraUser_->setEnabled(false);
-    move(0, 0);
+    placeAtTopLeft(this);
     loadAllPosition();
     lv1Load();
     getUserPositionAdd();

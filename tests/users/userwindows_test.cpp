@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -380,6 +381,16 @@ TEST_F(UserWindowsTest, UpdatingAUserDeletedSinceLoadingSaysSoAndWritesNothing)
     EXPECT_TRUE(said.startsWith("Error 3021")) << said.toStdString();
     EXPECT_EQ(count("SELECT count(*) FROM Users WHERE UserName = 'RAVI'"), 0);
     EXPECT_EQ(in<QLineEdit>(window, "txtUserName")->text(), "RAVI");  // the typing stays
+}
+
+TEST_F(UserWindowsTest, EachWindowOpensAtTheTopLeftCorner)
+{
+    session.LoginUserPosition = "SUPER USER";
+    for (const char* name : {"frmLogin", "frmPosition", "frmUsers", "frmUserDetails"}) {
+        ASSERT_NE(registry.open(name), nullptr) << name;
+        QApplication::processEvents();
+        EXPECT_EQ(registry.subWindow(name)->pos(), QPoint(0, 0)) << name;
+    }
 }
 
 TEST_F(UserWindowsTest, AnotherPositionSeesTheButtonsItsRightsAllow)
