@@ -809,9 +809,16 @@ void Button::changeEvent(QEvent* event)
         redraw();
         mark("Font");
     } else if (event->type() == QEvent::ParentChange) {
+        // An option button put on another container (or first placed into a
+        // layout) leaves the group of the old one and joins that of the new.
+        const bool moved = container_ != parentWidget();
+        if (moved && p_.mode == 2 && container_)
+            optionGroup(GroupAction::Leave);
         container_ = parentWidget();
         if (container_)
             containerBackColor_ = fromQColor(container_->palette().color(container_->backgroundRole()));
+        if (moved && p_.mode == 2 && container_)
+            optionGroup(GroupAction::Join);
     }
 }
 

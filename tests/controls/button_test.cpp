@@ -116,6 +116,36 @@ TEST_F(ButtonWindowTest, OptionGroupKeepsItsMembersInOrder)
     EXPECT_FALSE(options[1]->value()) << "a command button never holds True";
 }
 
+TEST_F(ButtonWindowTest, OptionButtonsPlacedOrMovedLaterJoinTheirContainersGroup)
+{
+    // Made without a parent and then laid out on a frame, as layouts do.
+    auto* other = new QFrame(window.get());
+    other->setGeometry(10, 140, 140, 70);
+    auto* layout = new QVBoxLayout(other);
+    std::vector<Button*> laid;
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new Button;
+        b->setMode(2);
+        layout->addWidget(b);
+        laid.push_back(b);
+    }
+    EXPECT_EQ(Button::OptionGroup(other), (QList<Button*>{laid[0], laid[1]}));
+    laid[0]->setValue(true);
+    laid[1]->setValue(true);
+    EXPECT_FALSE(laid[0]->value()) << "laid-out options are exclusive";
+
+    // Moved to the first frame: it leaves the second group and joins the first.
+    laid[1]->setParent(frame);
+    EXPECT_EQ(Button::OptionGroup(other), QList<Button*>{laid[0]});
+    EXPECT_EQ(Button::OptionGroup(frame).size(), 4);
+    EXPECT_FALSE(options[0]->value());
+    options[0]->setValue(true);
+    EXPECT_FALSE(laid[1]->value()) << "the moved option follows its new group";
+    EXPECT_FALSE(laid[0]->value());
+    delete laid[1];
+    EXPECT_EQ(Button::OptionGroup(frame), (QList<Button*>{options[0], options[1], options[2]}));
+}
+
 TEST_F(ButtonWindowTest, SpaceGivesKeyDownClickKeyUpInThatOrder)
 {
     save->setFocus();
