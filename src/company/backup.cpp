@@ -76,11 +76,10 @@ QString backupFileStem(const QString& companyName)
 
 QString shortBackupName(const QString& companyName, const QDateTime& when)
 {
+    // Joined, not filled into a pattern: a "%1" in the company name stays text.
     const QTime time = when.time();
-    return QStringLiteral("%1_%2_%3%4")
-        .arg(backupFileStem(companyName), when.toString(QStringLiteral("dd")))
-        .arg(time.hour())
-        .arg(time.minute());
+    return backupFileStem(companyName) + u'_' + when.toString(QStringLiteral("dd")) + u'_'
+           + QString::number(time.hour()) + QString::number(time.minute());
 }
 
 QString backupName(const QString& companyName, const QDateTime& when)

@@ -46,6 +46,7 @@ TEST(BackupNameTest, ShortNameStemAndStamp)
         {"City Stores", QDateTime(QDate(2026, 12, 5), QTime(0, 7)), "City_Stores_05_07"},
         {"A/B: C*D?\"E<F>G|H\\I", QDateTime(QDate(2026, 1, 31), QTime(23, 59)), "A_B__C_D__E_F_G_H_I_31_2359"},
         {"..Stores", QDateTime(QDate(2026, 1, 1), QTime(1, 0)), "_.Stores_01_10"},
+        {"100%1 Pure", QDateTime(QDate(2026, 1, 1), QTime(1, 0)), "100%1_Pure_01_10"},
     };
     for (const NameCase& c : cases) {
         EXPECT_EQ(shortBackupName(QString::fromUtf8(c.company), c.when), QString::fromUtf8(c.shortName)) << c.company;
