@@ -202,6 +202,15 @@ void GridControl::MoveEditor()
     bound_->setGeometry(r);
 }
 
+void GridControl::DrawGridPass(QPainter& p, bool hideFocus)
+{
+    GridView::DrawGridPass(p, hideFocus);
+    // The paint lays the columns and rows out: an edit opened before the
+    // first paint, or open while the row numbers widen, follows its cell.
+    if (editPending_ && editColPos_ < model()->Cols() && model()->rowAt(editRow_))
+        MoveEditor();
+}
+
 void GridControl::hideEditor()
 {
     const bool hadFocus = txtEdit_->hasFocus();

@@ -178,6 +178,30 @@ TEST(GridEditing, HostThatReordersRowsInAfterEditGetsTheValueOnTheEditedRow)
     EXPECT_DOUBLE_EQ(g.TotalsCol(grid.adjusted), 1150);
 }
 
+TEST(GridEditing, EditOpenedBeforeTheFirstPaintSitsOverItsCell)
+{
+    // A window that opens an edit while it fills the grid, before the grid
+    // was ever painted: the paint lays out the row numbers and the header,
+    // and the editor ends where an edit opened afterwards would be.
+    InputGrid grid;
+    GridModel& g = grid.g;
+    g.AddColumn(QStringLiteral("Item"), 1500);
+    const int qty = g.AddColumn(QStringLiteral("Qty"), 1500, 6, GridColType::Numeric);
+    g.setShowRowNumbers(true);
+    g.AddRow(QStringLiteral("Rice\t1"));
+    g.AddRow(QStringLiteral("Salt\t2"));
+    grid.view->ForceCellEdit(1, qty, false);
+    grid.show();
+    grid.paint();
+    ASSERT_TRUE(grid.view->EditPending());
+    const QRect early = grid.view->editor()->geometry();
+    EXPECT_TRUE(grid.view->cellRect(1, 1).contains(early.center()));
+
+    grid.view->CancelEdit();
+    grid.view->ForceCellEdit(1, qty, false);
+    EXPECT_EQ(grid.view->editor()->geometry(), early);
+}
+
 TEST(GridEditing, CancelledAfterEditKeepsTheEditorOpenAndEscDropsTheEdit)
 {
     PaymentGrid grid;
