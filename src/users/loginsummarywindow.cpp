@@ -3,20 +3,17 @@
 #include "company/windowparts.h"
 #include "controls/button.h"
 #include "users/windowparts.h"
-#include "controls/gridmodel.h"
-#include "controls/gridtablemodel.h"
+#include "controls/gridcontrol.h"
 #include "users/loginsummary.h"
 
 #include <QDateEdit>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTableView>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -49,19 +46,16 @@ LoginSummaryWindow::LoginSummaryWindow(Session& session, QWidget* parent) : QWid
     cmdPrint_ = commandButton(this, "cmdPrint", "&Print");
     cmdClose_ = commandButton(this, "cmdClose", "&Close");
 
-    grid_ = new GridModel(this);
-    grid_->setObjectName(QStringLiteral("GridModel"));
+    view_ = new GridControl(this);
+    view_->setObjectName(QStringLiteral("Grid"));
+    view_->InitProperties();
+    grid_ = view_->model();
     grid_->AddColumn(QStringLiteral("User Name"), 3650, 4, 0, {}, {}, 4, false, 0, true, true);
     grid_->AddColumn(QStringLiteral("Dt."), 2700, 5, 0, {}, {}, 4, false, 0, true);
     grid_->AddColumn(QStringLiteral("Log In"), 2700, 5, 0, {}, {}, 4, false, 0, true, true);
     grid_->AddColumn(QStringLiteral("Log Out"), 2700, 5, 0, {}, {}, 4, false, 0, true, true);
     grid_->AddColumn(QStringLiteral("Sale"), 2700, 6, 0, {}, {}, 4, false, 0, true, true);
     grid_->setRedraw(true);
-    view_ = new QTableView(this);
-    view_->setObjectName(QStringLiteral("Grid"));
-    view_->setModel(new GridTableModel(grid_, view_));
-    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     auto* filters = new QHBoxLayout;
     filters->addWidget(txtSearch_, 1);

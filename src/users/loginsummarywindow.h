@@ -9,11 +9,11 @@
 
 class QDateEdit;
 class QLineEdit;
-class QTableView;
 
 namespace corvane {
 
 class Button;
+class GridControl;
 class GridModel;
 
 class LoginSummaryWindow : public QWidget {
@@ -43,7 +43,7 @@ private:
     Button* cmdPrint_;
     Button* cmdClose_;
     GridModel* grid_;
-    QTableView* view_;
+    GridControl* view_;
     QString exportFolder_;
 };
 
