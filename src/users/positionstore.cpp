@@ -36,18 +36,15 @@ void PositionStore::deleteRows(qint64 id)
 void PositionStore::writeRows(qint64 id, const QString& name, const RightBoxStates& states)
 {
     db_.execute(QStringLiteral("INSERT INTO Position1 (PositionID, PositionName) VALUES (?, ?)"), {id, name});
+    // Flags an entry does not carry stay NULL, as the table has no defaults.
+    static_assert(static_cast<int>(RightFlag::View) == 4, "flags[] follows RightFlag order");
     for (const RightsEntry& entry : rightsEntries()) {
-        QString columns = QStringLiteral("PositionID, Position1, Entry");
-        QString marks = QStringLiteral("?, ?, ?");
-        Params params{id, name, entry.entry};
-        for (const RightBox& box : entry.boxes) {
-            columns += QStringLiteral(", ") + flagColumn(box.flag);
-            marks += QStringLiteral(", ?");
-            params.emplace_back(states.value(box.box) ? QStringLiteral("Y") : QStringLiteral("N"));
-        }
-        db_.execute(QStringLiteral("INSERT INTO UserProfile (") + columns + QStringLiteral(") VALUES (") + marks
-                        + u')',
-                    params);
+        QVariant flags[5];  // in RightFlag order: Add, Modify, Delete, Print, View
+        for (const RightBox& box : entry.boxes)
+            flags[static_cast<int>(box.flag)] = states.value(box.box) ? QStringLiteral("Y") : QStringLiteral("N");
+        db_.execute(QStringLiteral("INSERT INTO UserProfile (PositionID, Position1, Entry, Add1, Modify1, Delete1, "
+                                   "Print1, View1) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                    {id, name, entry.entry, flags[0], flags[1], flags[2], flags[3], flags[4]});
     }
 }
 
