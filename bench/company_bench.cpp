@@ -6,7 +6,6 @@
 #include "company/schemaupgrade.h"
 #include "platform/database.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -40,12 +39,3 @@ void CompanyOpenWithUpgrade(benchmark::State& state)
 BENCHMARK(CompanyOpenWithUpgrade)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -7,7 +7,6 @@
 #include "company/companylist.h"
 #include "platform/database.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -93,12 +92,3 @@ void CompanyListWalkOnly(benchmark::State& state)
 BENCHMARK(CompanyListWalkOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

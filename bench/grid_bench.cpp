@@ -5,7 +5,6 @@
 
 #include "controls/gridmodel.h"
 
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -161,13 +160,3 @@ void GridRewriteColumnTotals(benchmark::State& state)
 BENCHMARK(GridRewriteColumnTotals)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
