@@ -16,15 +16,7 @@ CompanyDetailLines detailLines(const CompanyListRow& row)
     return lines;
 }
 
-std::optional<LastEntry> readLastEntry(const Database& company)
-{
-    auto rs = company.query(QStringLiteral("SELECT EntryDate, TotalAmount FROM Voucher ORDER BY VoucherID DESC LIMIT 1"));
-    if (!rs.next())
-        return std::nullopt;
-    return LastEntry{rs.date(QStringLiteral("EntryDate")), rs.number(QStringLiteral("TotalAmount"))};
-}
-
-QString lastEntryText(const std::optional<LastEntry>& entry)
+QString lastEntryText(const std::optional<LatestVoucher>& entry)
 {
     QString text = QStringLiteral("Last Entry Date :   ");
     if (entry)

@@ -7,6 +7,7 @@
 //   GST No. :   08AAAAA0000A1Z5        State :   Rajasthan (08)
 
 #include "company/companylist.h"
+#include "shell/homepanelfacts.h"
 
 #include <QDate>
 #include <QString>
@@ -26,17 +27,9 @@ struct CompanyDetailLines {
 };
 [[nodiscard]] CompanyDetailLines detailLines(const CompanyListRow& row);
 
-/// The entry created last (highest `VoucherID`, of any kind, whatever its date).
-struct LastEntry {
-    QDate date;
-    double amount = 0;
-};
-
-/// The newest voucher, or nothing when there is none. Throws DbError.
-[[nodiscard]] std::optional<LastEntry> readLastEntry(const Database& company);
-
-/// "Last Entry Date :   " alone, or followed by "dd-MM-yyyy , Amt :  0.00".
-[[nodiscard]] QString lastEntryText(const std::optional<LastEntry>& entry);
+/// "Last Entry Date :   " alone, or followed by "dd-MM-yyyy , Amt :  0.00",
+/// for the voucher entered last (`readNewestVoucher`).
+[[nodiscard]] QString lastEntryText(const std::optional<LatestVoucher>& entry);
 
 /// "Advocate Name :   " followed by the name.
 [[nodiscard]] QString advocateText(const QString& name);

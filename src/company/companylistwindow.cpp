@@ -464,7 +464,7 @@ void CompanyListWindow::showDetails()
         return;
     }
     try {
-        lblLastEntry_->setText(lastEntryText(readLastEntry(*session_.OtherCompanyDb)));
+        lblLastEntry_->setText(lastEntryText(readNewestVoucher(*session_.OtherCompanyDb)));
     } catch (const DbError&) {
     }
     try {

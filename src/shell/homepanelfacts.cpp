@@ -16,16 +16,22 @@ bool readReceivablesSwitch(const Database& companyDb)
     return value == QLatin1String("Y");
 }
 
-std::optional<LatestVoucher> readLatestVoucher(const Database& companyDb)
+std::optional<LatestVoucher> readNewestVoucher(const Database& companyDb)
 {
     auto rs = companyDb.query(
         QStringLiteral("SELECT EntryDate, TotalAmount FROM Voucher ORDER BY VoucherID DESC LIMIT 1"));
     if (!rs.next())
         return std::nullopt;
-    const QDate date = fromIsoDate(rs.text(QStringLiteral("EntryDate")));
-    if (!date.isValid())
+    return LatestVoucher{rs.date(QStringLiteral("EntryDate")), rs.number(QStringLiteral("TotalAmount"))};
+}
+
+std::optional<LatestVoucher> readLatestVoucher(const Database& companyDb)
+{
+    std::optional<LatestVoucher> newest = readNewestVoucher(companyDb);
+    if (!newest || !newest->date.isValid())
         return std::nullopt;
-    return LatestVoucher{date, roundHalfAwayFromZero(rs.number(QStringLiteral("TotalAmount")), 2)};
+    newest->amount = roundHalfAwayFromZero(newest->amount, 2);
+    return newest;
 }
 
 std::optional<QDateTime> readLastBackup(const Database& companyListDb)

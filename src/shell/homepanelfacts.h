@@ -22,7 +22,7 @@ namespace corvane {
 /// The voucher with the highest `VoucherID`, whatever its type or date.
 struct LatestVoucher {
     QDate date;
-    double amount = 0;  ///< rounded to two decimals
+    double amount = 0;
 };
 
 /// The newest update of the program, from `Printing6`.
@@ -33,7 +33,11 @@ struct UpdateNotice {
 
 /// `Options.OT74` of the last row: "Y" turns the receivable line on.
 [[nodiscard]] bool readReceivablesSwitch(const Database& companyDb);
-/// Nothing when there is no voucher or its date is empty.
+/// The voucher entered last, as stored: its date may be invalid and its
+/// amount is not rounded. Nothing when there is no voucher.
+[[nodiscard]] std::optional<LatestVoucher> readNewestVoucher(const Database& companyDb);
+/// The same for the status line: nothing when there is no voucher or its date
+/// is empty; the amount rounded to two decimals.
 [[nodiscard]] std::optional<LatestVoucher> readLatestVoucher(const Database& companyDb);
 /// `Path.OD1` of the register's last row: when the last backup was saved;
 /// nothing when it was never saved.

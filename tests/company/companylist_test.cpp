@@ -164,12 +164,12 @@ TEST_F(CompanyFolderTest, LastEntryIsTheNewestById)
 {
     const QString folder = makeCompany({"Data 1", "Sunrise Traders", "Jaipur"});
     auto db = openCompanyFile(folder);
-    EXPECT_EQ(lastEntryText(readLastEntry(*db)), "Last Entry Date :   ");
+    EXPECT_EQ(lastEntryText(readNewestVoucher(*db)), "Last Entry Date :   ");
     db->execute("INSERT INTO Voucher (VoucherID, EntryDate, TotalAmount) VALUES "
                 "(1, '2025-03-30', 99), (3, '2024-05-02', 1250.5), (2, '2025-01-01', 10)");
-    EXPECT_EQ(lastEntryText(readLastEntry(*db)), "Last Entry Date :   02-05-2024 , Amt :  1250.50");
+    EXPECT_EQ(lastEntryText(readNewestVoucher(*db)), "Last Entry Date :   02-05-2024 , Amt :  1250.50");
     db->execute("INSERT INTO Voucher (VoucherID, EntryDate, TotalAmount) VALUES (4, '2024-06-01', NULL)");
-    EXPECT_EQ(lastEntryText(readLastEntry(*db)), "Last Entry Date :   01-06-2024 , Amt :  0.00");
+    EXPECT_EQ(lastEntryText(readNewestVoucher(*db)), "Last Entry Date :   01-06-2024 , Amt :  0.00");
 }
 
 TEST_F(CompanyFolderTest, OpeningSetsTheCompanyAndUpgradesIt)
