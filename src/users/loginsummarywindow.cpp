@@ -2,6 +2,7 @@
 
 #include "company/windowparts.h"
 #include "controls/button.h"
+#include "shell/infobox.h"
 #include "users/windowparts.h"
 #include "controls/gridcontrol.h"
 #include "users/loginsummary.h"
@@ -89,7 +90,7 @@ void LoginSummaryWindow::fill()
         rows = loginSummary(openCompanyDatabase(session_, QStringLiteral("reading Login")), dtpFromDate_->date(),
                             dtpToDate_->date(), txtSearch_->text());
     } catch (const DbError& e) {
-        informationBox(this, errorMessageText(e));
+        showInformation(this, errorMessageText(e));
         return;
     }
     grid_->setRedraw(false);

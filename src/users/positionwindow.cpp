@@ -3,6 +3,7 @@
 #include "company/enterchain.h"
 #include "company/windowparts.h"
 #include "controls/button.h"
+#include "shell/infobox.h"
 #include "users/windowparts.h"
 #include "users/positionstore.h"
 
@@ -198,7 +199,7 @@ void PositionWindow::fillList()
             item->setText(1, row.name);
         }
     } catch (const DbError& e) {
-        informationBox(this, errorMessageText(e));
+        showInformation(this, errorMessageText(e));
     }
 }
 
@@ -222,7 +223,7 @@ void PositionWindow::newOrSave()
     }
     const QString name = txtPositionName_->text();
     if (name.isEmpty()) {
-        informationBox(this, QStringLiteral("Enter Position Name"));
+        showInformation(this, QStringLiteral("Enter Position Name"));
         return;
     }
     RightBoxStates states;
@@ -234,7 +235,7 @@ void PositionWindow::newOrSave()
             bool numeric = false;
             const qint64 id = txtPositionID_->text().toLongLong(&numeric);
             if (!numeric) {
-                informationBox(this, errorMessageText(13, QStringLiteral("Type mismatch")));
+                showInformation(this, errorMessageText(13, QStringLiteral("Type mismatch")));
                 return;
             }
             store.update(id, name, states);
@@ -242,15 +243,15 @@ void PositionWindow::newOrSave()
             txtPositionID_->setText(QString::number(store.add(name, states)));
         }
     } catch (const Refused& refused) {
-        informationBox(this, refused.message());
+        showInformation(this, refused.message());
         return;
     } catch (const DbError& e) {
-        informationBox(this, errorMessageText(e));
+        showInformation(this, errorMessageText(e));
         return;
     }
     cmdNew_->setCaption(QStringLiteral("&New"));
     setPanelsEnabled(false);
-    informationBox(this, QStringLiteral("New Position has been Added"));
+    showInformation(this, QStringLiteral("New Position has been Added"));
     txtPositionName_->clear();
     fillList();
 }
@@ -267,17 +268,17 @@ void PositionWindow::deletePosition()
         const qint64 id = txtPositionID_->text().toLongLong(&numeric);
         try {
             if (!numeric)
-                informationBox(this, errorMessageText(13, QStringLiteral("Type mismatch")));
+                showInformation(this, errorMessageText(13, QStringLiteral("Type mismatch")));
             else if (PositionStore(*session_.CompanyDb).remove(id)) {
-                informationBox(this, QStringLiteral("Position Delete"));
+                showInformation(this, QStringLiteral("Position Delete"));
                 txtPositionName_->clear();
                 fillList();
                 cmdNew_->setCaption(QStringLiteral("&New"));
             }
         } catch (const Refused& refused) {
-            informationBox(this, refused.message());
+            showInformation(this, refused.message());
         } catch (const DbError& e) {
-            informationBox(this, errorMessageText(e));
+            showInformation(this, errorMessageText(e));
         }
     }
     cmdDelete_->setEnabled(false);
@@ -287,7 +288,7 @@ void PositionWindow::loadSelected()
 {
     QTreeWidgetItem* item = lv1_->currentItem();
     if (item == nullptr) {
-        informationBox(this, errorMessageText(91, QStringLiteral("Object variable or With block variable not set")));
+        showInformation(this, errorMessageText(91, QStringLiteral("Object variable or With block variable not set")));
         return;
     }
     try {
@@ -305,7 +306,7 @@ void PositionWindow::loadSelected()
                 box->setChecked(it.value());
         }
     } catch (const DbError& e) {
-        informationBox(this, errorMessageText(e));
+        showInformation(this, errorMessageText(e));
     }
 }
 

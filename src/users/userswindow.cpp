@@ -2,6 +2,7 @@
 
 #include "company/enterchain.h"
 #include "controls/button.h"
+#include "shell/infobox.h"
 #include "users/windowparts.h"
 #include "users/rightsmatrix.h"
 #include "users/userstore.h"
@@ -119,7 +120,7 @@ void UsersWindow::loadAllPosition()
         for (const QString& name : UserStore(*session_.CompanyDb).positionChoices(session_.LoginUserPosition))
             cboPosition_->addItem(name);
     } catch (const DbError& e) {
-        informationBox(this, errorMessageText(e));
+        showInformation(this, errorMessageText(e));
     }
     cboPosition_->setCurrentIndex(cboPosition_->count() > 0 ? 0 : -1);
 }
@@ -137,7 +138,7 @@ void UsersWindow::lv1Load()
             item->setText(3, user.position);
         }
     } catch (const DbError& e) {
-        informationBox(this, errorMessageText(e));
+        showInformation(this, errorMessageText(e));
     }
     lblCount_->setText(QStringLiteral("#Count : ") + QString::number(lv1_->topLevelItemCount()));
 }
@@ -148,7 +149,7 @@ void UsersWindow::getUserPositionAdd()
         if (const auto row = findRightsRow(*session_.CompanyDb, QStringLiteral("User"), session_.LoginUserPosition))
             cmdAdd_->setVisible(row->add == QLatin1String("Y"));
     } catch (const DbError& e) {
-        informationBox(this, errorMessageText(e));
+        showInformation(this, errorMessageText(e));
     }
     lblShow_->setVisible(session_.LoginUserPosition == kSuperUser);
 }
@@ -164,7 +165,7 @@ void UsersWindow::getUserPositionModify()
             cmdDelete_->setVisible(row->deleteFlag == QLatin1String("Y"));
         }
     } catch (const DbError& e) {
-        informationBox(this, errorMessageText(e));
+        showInformation(this, errorMessageText(e));
     }
 }
 
@@ -183,7 +184,7 @@ void UsersWindow::save()
             // A user deleted since it was loaded is not written back unasked.
             if (!store.update(txtUserID_->text().toLongLong(), txtUserName_->text(), cboPosition_->currentText(),
                               txtPassword_->text())) {
-                informationBox(this, errorMessageText(3021, QStringLiteral("No current record.")));
+                showInformation(this, errorMessageText(3021, QStringLiteral("No current record.")));
                 return;
             }
         } else {
@@ -191,10 +192,10 @@ void UsersWindow::save()
                 store.add(txtUserName_->text(), cboPosition_->currentText(), txtPassword_->text())));
         }
     } catch (const Refused& refused) {
-        informationBox(this, refused.message());
+        showInformation(this, refused.message());
         return;
     } catch (const DbError& e) {
-        informationBox(this, errorMessageText(e));
+        showInformation(this, errorMessageText(e));
         return;
     }
     afterSave();
@@ -202,7 +203,7 @@ void UsersWindow::save()
 
 void UsersWindow::afterSave()
 {
-    informationBox(this, QStringLiteral("New User has been Added"));
+    showInformation(this, QStringLiteral("New User has been Added"));
     txtUserName_->clear();
     txtPassword_->clear();
     cmdAdd_->setCaption(QStringLiteral("&New"));
@@ -222,16 +223,16 @@ void UsersWindow::deleteUser()
         if (numeric)
             deleted = UserStore(*session_.CompanyDb).remove(id, session_.LoginUserID);
     } catch (const Refused& refused) {
-        informationBox(this, refused.message());
+        showInformation(this, refused.message());
         return;
     } catch (const DbError& e) {
-        informationBox(this, errorMessageText(e));
+        showInformation(this, errorMessageText(e));
         return;
     }
     cmdAdd_->setCaption(QStringLiteral("&New"));
     fraUser_->setEnabled(true);
     if (deleted)
-        informationBox(this, QStringLiteral("User Delete"));
+        showInformation(this, QStringLiteral("User Delete"));
     txtUserName_->clear();
     txtPassword_->clear();
     lv1Load();
@@ -241,25 +242,25 @@ void UsersWindow::loadSelected()
 {
     QTreeWidgetItem* item = lv1_->currentItem();
     if (item == nullptr) {
-        informationBox(this, errorMessageText(91, QStringLiteral("Object variable or With block variable not set")));
+        showInformation(this, errorMessageText(91, QStringLiteral("Object variable or With block variable not set")));
         return;
     }
     std::optional<UserRow> user;
     try {
         user = UserStore(*session_.CompanyDb).find(item->text(0).toLongLong());
     } catch (const DbError& e) {
-        informationBox(this, errorMessageText(e));
+        showInformation(this, errorMessageText(e));
         return;
     }
     if (!user) {
-        informationBox(this, errorMessageText(3021, QStringLiteral("No current record.")));
+        showInformation(this, errorMessageText(3021, QStringLiteral("No current record.")));
         return;
     }
     txtUserID_->setText(QString::number(user->id));
     txtUserName_->setText(user->name);
     const int position = cboPosition_->findText(user->position, Qt::MatchFixedString);
     if (position < 0) {
-        informationBox(this, errorMessageText(383, QStringLiteral("'Text' property is read-only")));
+        showInformation(this, errorMessageText(383, QStringLiteral("'Text' property is read-only")));
         return;
     }
     cboPosition_->setCurrentIndex(position);

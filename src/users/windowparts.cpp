@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 
 namespace corvane {
 
@@ -50,11 +49,6 @@ protected:
 void placeAtTopLeft(QWidget* window)
 {
     window->installEventFilter(new TopLeftPlacer(window));
-}
-
-void informationBox(QWidget* parent, const QString& text)
-{
-    QMessageBox::information(parent, QString(), text);
 }
 
 }  // namespace corvane

@@ -1,6 +1,6 @@
 #pragma once
 // Pieces the users windows are built from: command buttons of the system's
-// button control, and the information box they show their messages in.
+// button control.
 
 #include <QString>
 
@@ -21,7 +21,5 @@ void maskWithStars(QLineEdit* box);
 /// each time it is shown.
 void placeAtTopLeft(QWidget* window);
 
-/// An information box with an empty title.
-void informationBox(QWidget* parent, const QString& text);
 
 }  // namespace corvane
