@@ -3,6 +3,7 @@
 #include "company/windowparts.h"
 #include "controls/button.h"
 #include "shell/infobox.h"
+#include "shell/windowplacement.h"
 #include "users/windowparts.h"
 #include "controls/gridcontrol.h"
 #include "users/loginsummary.h"

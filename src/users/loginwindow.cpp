@@ -8,6 +8,7 @@
 #include "shell/windowregistry.h"
 #include "users/loginservice.h"
 #include "users/menurights.h"
+#include "shell/windowplacement.h"
 #include "users/windowparts.h"
 
 #include <QCoreApplication>

@@ -4,6 +4,7 @@
 #include "company/windowparts.h"
 #include "controls/button.h"
 #include "shell/infobox.h"
+#include "shell/windowplacement.h"
 #include "users/windowparts.h"
 #include "users/positionstore.h"
 

@@ -3,6 +3,7 @@
 #include "company/enterchain.h"
 #include "controls/button.h"
 #include "shell/infobox.h"
+#include "shell/windowplacement.h"
 #include "users/windowparts.h"
 #include "users/rightsmatrix.h"
 #include "users/userstore.h"

@@ -17,9 +17,6 @@ class Button;
 /// Shows a password box's text, once masked, as "*" characters.
 void maskWithStars(QLineEdit* box);
 
-/// Places `window`'s frame in the main frame's working area at left 0, top 0
-/// each time it is shown.
-void placeAtTopLeft(QWidget* window);
 
 
 }  // namespace corvane
