@@ -4,6 +4,7 @@
 #include "company/enterchain.h"
 #include "company/windowparts.h"
 #include "platform/installationsettings.h"
+#include "shell/windowplacement.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -94,7 +95,7 @@ CompanyInformationWindow::CompanyInformationWindow(Session& session, QWidget* pa
     connect(cmdUpdate_, &QPushButton::clicked, this, &CompanyInformationWindow::apply);
     connect(cmdClose_, &QPushButton::clicked, this, &QWidget::close);
 
-    move(0, 0);
+    placeAtTopLeft(this);
     cboCountry_->setCurrentIndex(0);
     load();
     showMailPassword();

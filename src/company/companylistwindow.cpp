@@ -7,6 +7,7 @@
 #include "company/windowparts.h"
 #include "shell/shelldialogs.h"
 #include "shell/windowregistry.h"
+#include "shell/windowplacement.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -140,7 +141,7 @@ CompanyListWindow::CompanyListWindow(Session& session, WindowRegistry& registry,
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
 
-    move(0, 0);
+    placeAtTopLeft(this);
     pathload();
     GetLoadAllCompany();
 }

@@ -5,6 +5,7 @@
 #include "company/statelist.h"
 #include "company/windowparts.h"
 #include "platform/installationsettings.h"
+#include "shell/windowplacement.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -107,7 +108,7 @@ CreateCompanyWindow::CreateCompanyWindow(Session& session, QWidget* parent)
     connect(cboState_->lineEdit(), &QLineEdit::textEdited, this, &CreateCompanyWindow::stateTextEdited);
     connect(cmdNew_, &QPushButton::clicked, this, &CreateCompanyWindow::create);
     connect(cmdClose_, &QPushButton::clicked, this, &QWidget::close);
-    move(0, 0);
+    placeAtTopLeft(this);
 }
 
 void CreateCompanyWindow::buildLayout()

@@ -3,6 +3,7 @@
 #include "company/enterchain.h"
 #include "company/financialyear.h"
 #include "company/windowparts.h"
+#include "shell/windowplacement.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -66,7 +67,7 @@ FreezeDataWindow::FreezeDataWindow(Session& session, QWidget* parent) : QWidget(
     lblClose_->installEventFilter(this);
     connect(cmdApply_, &QPushButton::clicked, this, &FreezeDataWindow::apply);
 
-    move(0, 0);
+    placeAtTopLeft(this);
     load();
 }
 

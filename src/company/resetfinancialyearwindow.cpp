@@ -3,6 +3,7 @@
 #include "company/enterchain.h"
 #include "company/financialyear.h"
 #include "company/windowparts.h"
+#include "shell/windowplacement.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -51,7 +52,7 @@ ResetFinancialYearWindow::ResetFinancialYearWindow(Session& session, QWidget* pa
     connect(cmdCreateCompany_, &QPushButton::clicked, this, &ResetFinancialYearWindow::change);
     connect(cmdClose_, &QPushButton::clicked, this, &QWidget::close);
 
-    move(0, 0);
+    placeAtTopLeft(this);
     // A year that cannot be read leaves the pickers on today.
     try {
         if (session_.CompanyDb) {

@@ -2,6 +2,7 @@
 // listing and its type-ahead, hidden companies, opening a company into the
 // login, the GST status panel, the details band and the command keys.
 #include "company/companylistwindow.h"
+#include "company/companyopening.h"
 #include "company/companywindows.h"
 
 #include "companyfolders.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -462,6 +464,19 @@ TEST_F(CompanyListWindowTest, CloseEndsTheProgram)
     openList();
     click(named("cmdclose"));
     EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(CompanyListWindowTest, EachCompanyWindowOpensAtTheTopLeftCorner)
+{
+    makeUsualFolder();
+    openList();
+    ASSERT_TRUE(openCompany(session, sunrise));
+    for (const char* name :
+         {"frmCompanyList", "frmCreateCompany", "frmCompanyInformation", "frmResetFinancialYear", "frmFreezeData"}) {
+        ASSERT_NE(registry.open(name), nullptr) << name;
+        QApplication::processEvents();
+        EXPECT_EQ(registry.subWindow(name)->pos(), QPoint(0, 0)) << name;
+    }
 }
 
 TEST_F(CompanyListWindowTest, NewCompanyLeadsToCreationAndBack)
