@@ -12,6 +12,7 @@
 #include "shell/receivables.h"
 #include "shell/shelldialogs.h"
 #include "shell/sidepanel.h"
+#include "shell/windowplacement.h"
 #include "shell/windowregistry.h"
 
 #include <QCoreApplication>
@@ -71,6 +72,7 @@ HomePanelWindow::HomePanelWindow(Session& session, WindowRegistry& registry, Hom
     : QWidget(parent), session_(session), registry_(registry), environment_(std::move(environment))
 {
     setObjectName(QStringLiteral("frmCalender"));
+    placeAtTopLeft(this);
     setWindowTitle(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -363,8 +365,6 @@ void HomePanelWindow::fitToFrame()
 void HomePanelWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->move(0, 0);
     fitToFrame();
     placeControls();
 }

@@ -83,6 +83,7 @@ TEST_F(HomeWindowsTest, StatusLineDatePageAndOnlineIndicator)
     session.CompanyListDb->execute("UPDATE Path SET OD1 = '2026-12-14 18:10:05'");
     HomePanelWindow* panel = openPanel(true);
     ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(registry.subWindow("frmCalender")->pos(), QPoint(0, 0));
     EXPECT_EQ(text(panel, "lblPrinter"),
               "Default Printer : Office Laser , Last Backup Date : 14-Dec-26 6:10:05 PM(ago 1 Days),"
               "Entry Upto : 14-12-2026,1250.00");
