@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QMdiSubWindow>
 #include <QUrl>
 #include <QLabel>
 #include <QMdiArea>
